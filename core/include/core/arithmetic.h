@@ -1,0 +1,41 @@
+#pragma once
+// The arithmetic model: every intermediate result is an 80-bit extended value
+// rounded to nearest (ties to even); a value becomes a double only where it is
+// stored as a Number. Division by zero, 0/0 and overflow raise at the operation
+// that causes them; underflow is gradual and inexact results pass silently.
+// Counts are 32-bit and wrap around.
+
+#include <cfloat>
+#include <cstdint>
+
+#include "core/errors.h"
+
+namespace core {
+
+using Number = double;
+using Extended = long double;
+using Count = std::int32_t;
+
+static_assert(LDBL_MANT_DIG == 64 && LDBL_MAX_EXP == 16384,
+              "long double must be the x87 80-bit extended format");
+static_assert(DBL_MANT_DIG == 53, "double must be IEEE binary64");
+
+// Checked extended operations. Operands are always finite (no infinity or NaN
+// ever exists), so an infinite result can only mean overflow.
+Extended Add(Extended a, Extended b);
+Extended Sub(Extended a, Extended b);
+Extended Mul(Extended a, Extended b);
+Extended Div(Extended a, Extended b);
+
+// Rounds to the nearest double; raises EOverflow where that is beyond the double range.
+Number StoreNumber(Extended value);
+
+// Two's-complement wrap-around, as 32-bit machine arithmetic does it.
+constexpr Count CountAdd(Count a, Count b) {
+    return static_cast<Count>(static_cast<std::uint32_t>(a) + static_cast<std::uint32_t>(b));
+}
+constexpr Count CountMul(Count a, Count b) {
+    return static_cast<Count>(static_cast<std::uint32_t>(a) * static_cast<std::uint32_t>(b));
+}
+
+}  // namespace core

@@ -1,0 +1,69 @@
+#include "form/tform1.h"
+
+#include "core/aux_calculator.h"
+#include "core/savings.h"
+
+namespace form {
+namespace {
+
+// The schedule's output goes to Memo1 and its warnings to the information message.
+class Memo1Output final : public core::SavingsOutput {
+public:
+    explicit Memo1Output(FormView& view) : view_(view) {}
+    void Clear() override { view_.ClearLines(ControlId::Memo1); }
+    void AddLine(std::string line) override { view_.AddLine(ControlId::Memo1, std::move(line)); }
+    void ShowMessage(std::string_view text) override { view_.ShowMessage(text); }
+
+private:
+    FormView& view_;
+};
+
+}  // namespace
+
+void FormCreate(FormView& view) {
+    view.ClearLines(ControlId::Memo1);
+    view.ClearLines(ControlId::Memo2);
+}
+
+void Button1Click(FormView& view, const core::FormatSettings& settings) {
+    Memo1Output output(view);
+    const std::string deposit = view.Text(ControlId::Edit1);
+    const std::string rate = view.Text(ControlId::Edit2);
+    const std::string period = view.Text(ControlId::ComboBox1);
+    const std::string count = view.Text(ControlId::Edit3);
+    core::ComputeSavings({deposit, rate, period, count}, settings, output);
+}
+
+void Button2Click(FormView& view, const core::FormatSettings& settings) {
+    const std::string left = view.Text(ControlId::Edit4);
+    const std::string right = view.Text(ControlId::Edit5);
+    const std::string operation = view.Text(ControlId::ComboBox2);
+    const std::string shown = view.Text(ControlId::Memo2);
+    if (auto result = core::ComputeAux({left, right, operation, shown}, settings))
+        view.SetText(ControlId::Memo2, *result);
+}
+
+std::string ErrorDialogText(std::string_view message, std::string_view lineBreak) {
+    std::string text(message);
+    if (!text.empty() && text.back() != '.') text += '.';
+    text.append(lineBreak).append(lineBreak);
+    text += "Press OK to ignore and risk data corruption.";
+    text.append(lineBreak);
+    text += "Press Cancel to kill the program.";
+    return text;
+}
+
+std::string ApplicationTitle(std::string_view executablePath) {
+#ifdef _WIN32
+    constexpr std::string_view kDirectorySeparators = "\\/";
+#else
+    constexpr std::string_view kDirectorySeparators = "/";
+#endif
+    const std::size_t slash = executablePath.find_last_of(kDirectorySeparators);
+    std::string_view name = slash == std::string_view::npos ? executablePath : executablePath.substr(slash + 1);
+    const std::size_t dot = name.rfind('.');
+    if (dot != std::string_view::npos) name = name.substr(0, dot);
+    return std::string(name);
+}
+
+}  // namespace form
