@@ -17,13 +17,16 @@ struct FormatSettings {
     std::string thousandSeparator = ",";
 };
 
-enum class TFloatFormat { ffGeneral, ffExponent, ffFixed, ffNumber, ffCurrency };
+// The system writes numbers in the fixed-point format only.
+enum class TFloatFormat { ffFixed };
 
 Extended StrToFloat(std::string_view text, const FormatSettings& settings);
 Count StrToInt(std::string_view text);
 std::string IntToStr(Count value);
 
-// Only the fixed-point format is implemented; the precision argument has no effect there.
+// Digits after the separator: -1 stands for 2, more than 18 for 18, and at most
+// 15 (double) or 17 (extended) significant digits are shown. The precision has
+// no effect in the fixed-point format.
 std::string FloatToStrF(Number value, TFloatFormat format, int precision, int digits,
                         const FormatSettings& settings);
 std::string FloatToStrF(Extended value, TFloatFormat format, int precision, int digits,

@@ -1,0 +1,88 @@
+#include "core/savings.h"
+
+#include <array>
+#include <optional>
+
+#include "core/power.h"
+
+namespace core {
+namespace {
+
+// The extended value nearest to 0.81: interest is credited net of tax.
+constexpr Extended kTaxFactor = 0xCF5C28F5C28F5C29p-64L;
+static_assert(kTaxFactor == 0.81L);
+
+// Longer schedules would freeze the window and exhaust memory; a century of
+// months is 1 200 periods.
+constexpr Count kMaxPeriodCount = 100000;
+
+constexpr std::string_view kBadCountWarning = "Zadali ste zlý počet úrokovacích období!";
+constexpr std::string_view kBadPeriodWarning = "Zadali ste zlé úrokovacie obdobie!";
+
+struct PeriodName {
+    std::string_view name;
+    Count periodsPerYear;
+};
+constexpr std::array<PeriodName, 4> kPeriodNames = {{
+    {"štvrťrok", 4},
+    {"rok", 1},
+    {"polrok", 2},
+    {"mesiac", 12},
+}};
+
+// Exact, case-sensitive, untrimmed.
+std::optional<Count> PeriodsPerYear(std::string_view name) {
+    for (const PeriodName& row : kPeriodNames)
+        if (row.name == name) return row.periodsPerYear;
+    return std::nullopt;
+}
+
+std::string Amount(Number value, const FormatSettings& settings) {
+    return FloatToStrF(value, TFloatFormat::ffFixed, 5, 2, settings) + " €";
+}
+
+// (RPM * tax factor) / (UO * 100), in extended.
+Extended PerPeriodRate(Number rpm, Count uo) {
+    return Div(Mul(rpm, kTaxFactor), CountMul(uo, 100));
+}
+
+// The balance after period i: SUMA * ((1 + q)^(i + 1) - 1) / q, a fresh closed
+// form every period; only the final product is rounded to a double.
+Number BalanceAfter(Count i, Number suma, Number rpm, Count uo) {
+    const Extended growth = Power(Add(1, PerPeriodRate(rpm, uo)), CountAdd(i, 1));
+    return StoreNumber(Mul(Div(Sub(growth, 1), PerPeriodRate(rpm, uo)), suma));
+}
+
+}  // namespace
+
+void ComputeSavings(const SavingsInput& input, const FormatSettings& settings, SavingsOutput& output) {
+    output.Clear();
+    const Number suma = StoreNumber(StrToFloat(input.deposit, settings));
+    const Number rpm = StoreNumber(StrToFloat(input.rate, settings));
+    const std::string_view uos = input.periodName;
+    const Count uopocet = StrToInt(input.periodCount);
+    const std::optional<Count> uo = PeriodsPerYear(uos);
+
+    if (uopocet <= 0 || uopocet > kMaxPeriodCount) {
+        output.ShowMessage(kBadCountWarning);
+        return;
+    }
+    if (!uo) {
+        output.ShowMessage(kBadPeriodWarning);
+        return;
+    }
+
+    Number spolu = 0;
+    for (Count i = 1; i <= uopocet; ++i) {
+        spolu = BalanceAfter(i, suma, rpm, *uo);
+        output.AddLine("Našetrená suma po " + IntToStr(i) + ". úrokovacom období: " + Amount(spolu, settings));
+    }
+    output.AddLine("Našetrená suma: " + Amount(spolu, settings));
+
+    const Extended deposited = Mul(CountAdd(uopocet, 1), suma);
+    output.AddLine("Vložená suma: " + Amount(StoreNumber(deposited), settings));
+    const Extended interest = Sub(spolu, deposited);
+    output.AddLine("Úroky: " + Amount(StoreNumber(interest), settings));
+}
+
+}  // namespace core
