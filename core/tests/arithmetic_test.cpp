@@ -1,0 +1,170 @@
+// The arithmetic model: which conditions raise, which pass silently, where a
+// value becomes a double, and the power function's case analysis.
+#include <gtest/gtest.h>
+
+#include <cfloat>
+#include <cmath>
+#include <functional>
+
+#include "core/power.h"
+#include "expect_error.h"
+#include "float_bits.h"
+
+namespace {
+
+using namespace core;
+using testing_support::Describe;
+using testing_support::ExpectError;
+
+// Kept out of constant folding, so that the checks run on real machine operations.
+Extended Opaque(Extended v) {
+    volatile Extended copy = v;
+    return copy;
+}
+
+void ExpectSameBits(Extended actual, Extended expected) {
+    EXPECT_EQ(testing_support::ExtendedHex(actual), testing_support::ExtendedHex(expected))
+        << "got " << Describe(actual) << ", expected " << Describe(expected);
+}
+
+struct ErrorCase {
+    const char* name;
+    std::function<void()> operation;
+    enum { kDivByZero, kInvalidOp, kOverflow, kInvalidArgument } kind;
+};
+
+class ArithmeticFaults : public ::testing::TestWithParam<ErrorCase> {};
+
+TEST_P(ArithmeticFaults, RaiseTheirKindWithItsText) {
+    const ErrorCase& c = GetParam();
+    switch (c.kind) {
+        case ErrorCase::kDivByZero: ExpectError<EDivByZero>(c.operation, "Division by zero"); break;
+        case ErrorCase::kInvalidOp: ExpectError<EInvalidOp>(c.operation, "Invalid floating point operation"); break;
+        case ErrorCase::kOverflow: ExpectError<EOverflow>(c.operation, "Floating point overflow"); break;
+        case ErrorCase::kInvalidArgument: ExpectError<EInvalidArgument>(c.operation, "Invalid argument"); break;
+    }
+}
+
+const ErrorCase kFaults[] = {
+    {"FiveByZero", [] { Div(5, Opaque(0)); }, ErrorCase::kDivByZero},
+    {"MinusFiveByZero", [] { Div(-5, Opaque(0)); }, ErrorCase::kDivByZero},
+    {"FiveByMinusZero", [] { Div(5, Opaque(-0.0L)); }, ErrorCase::kDivByZero},
+    {"ZeroByZero", [] { Div(Opaque(0), 0); }, ErrorCase::kInvalidOp},
+    {"ZeroByMinusZero", [] { Div(Opaque(0), -0.0L); }, ErrorCase::kInvalidOp},
+    {"MinusZeroByZero", [] { Div(Opaque(-0.0L), 0); }, ErrorCase::kInvalidOp},
+    // Beyond the extended range only: each is an ordinary extended value until stored.
+    {"ExtendedProductOverflows", [] { Mul(Opaque(LDBL_MAX), 2); }, ErrorCase::kOverflow},
+    {"ExtendedSumOverflows", [] { Add(Opaque(LDBL_MAX), LDBL_MAX); }, ErrorCase::kOverflow},
+    {"ExtendedDifferenceOverflows", [] { Sub(Opaque(-LDBL_MAX), LDBL_MAX); }, ErrorCase::kOverflow},
+    {"QuotientOfTinyOverflows", [] { Div(Opaque(2), LDBL_TRUE_MIN); }, ErrorCase::kOverflow},
+    {"StoreOfDoubleSumOverflows", [] { StoreNumber(Add(Opaque(1e308L), 1e308L)); }, ErrorCase::kOverflow},
+    {"StoreOfProductOverflows", [] { StoreNumber(Mul(Opaque(1e308L), 10)); }, ErrorCase::kOverflow},
+    {"StoreOfQuotientOverflows", [] { StoreNumber(Div(Opaque(1e300L), 1e-10L)); }, ErrorCase::kOverflow},
+    // 2^1024 - 2^970 is the first magnitude that rounds to 2^1024.
+    {"StoreOfHalfwayAboveDblMaxOverflows", [] { StoreNumber(Opaque(0x1p1024L - 0x1p970L)); }, ErrorCase::kOverflow},
+    {"StoreOfNegativeBeyondRangeOverflows", [] { StoreNumber(Opaque(-1e309L)); }, ErrorCase::kOverflow},
+    // Power's cases.
+    {"ZeroToMinusTwo", [] { Power(0, -2); }, ErrorCase::kDivByZero},
+    {"ZeroToMinusHalf", [] { Power(0, -0.5L); }, ErrorCase::kInvalidArgument},
+    {"NegativeBaseNonIntegral", [] { Power(-8, 0.5L); }, ErrorCase::kInvalidArgument},
+    {"NegativeBaseBeyondCountRange", [] { Power(-1, 2147483648.0L); }, ErrorCase::kInvalidArgument},
+    // -2^31 is integral but takes the real path, where a negative base has no power.
+    {"NegativeBaseAtMinusTwoToThe31", [] { Power(-1, -2147483648.0L); }, ErrorCase::kInvalidArgument},
+    {"TenToThe5000", [] { Power(10, 5000); }, ErrorCase::kOverflow},
+    // The positive power is formed first and inverted last.
+    {"TenToTheMinus5000", [] { Power(10, -5000); }, ErrorCase::kOverflow},
+    {"TenthToTheMinus5000", [] { Power(0.1L, -5000); }, ErrorCase::kDivByZero},
+    {"SubnormalToTheMinusOne", [] { IntPower(LDBL_TRUE_MIN, -1); }, ErrorCase::kOverflow},
+    {"RealPathOverflows", [] { Power(10, 5000.5L); }, ErrorCase::kOverflow},
+    {"RealPathProductOverflows", [] { Power(1e4000L, 1e4930L); }, ErrorCase::kOverflow},
+};
+
+INSTANTIATE_TEST_SUITE_P(Core, ArithmeticFaults, ::testing::ValuesIn(kFaults),
+                         [](const ::testing::TestParamInfo<ErrorCase>& param) { return std::string(param.param.name); });
+
+TEST(ArithmeticModel, UnderflowIsGradualAndSilent) {
+    // 1e-308 / 1e10 is subnormal as a double; 1e-320 / 1e10 is below it.
+    const Number subnormal = StoreNumber(Div(Opaque(1e-308L), 1e10L));
+    EXPECT_EQ(std::fpclassify(subnormal), FP_SUBNORMAL);
+    EXPECT_EQ(StoreNumber(Div(Opaque(static_cast<Extended>(4.9406564584124654e-324)), 1e10L)), 0.0);
+    EXPECT_EQ(StoreNumber(Div(Opaque(1e-320L), 1e10L)), 0.0);
+    // Extended subnormals take part as they are, never flushed.
+    ExpectSameBits(Mul(Opaque(LDBL_TRUE_MIN), 4), 4 * LDBL_TRUE_MIN);
+    ExpectSameBits(Div(Opaque(LDBL_MIN), 0x1p10L), 0x1p-16392L);
+    EXPECT_EQ(Div(Opaque(0), 5), 0);
+}
+
+TEST(ArithmeticModel, ResultsAreRoundedToExtendedThenToDouble) {
+    // 1 + 2^-64 is a tie in extended: to even, so 1. 1 + 3*2^-64 rounds up to 1 + 2^-62.
+    ExpectSameBits(Add(Opaque(1), 0x1p-64L), 1);
+    ExpectSameBits(Add(Opaque(1), 0x3p-64L), 1 + 0x1p-62L);
+    // 1 + 2^-53 + 2^-64: exact in extended; stored, it lies above the halfway
+    // point between two doubles and rounds up.
+    EXPECT_EQ(StoreNumber(Add(Opaque(1 + 0x1p-53L), 0x1p-63L)), 1 + 0x1p-52);
+    // Exactly halfway between two doubles: ties to even.
+    EXPECT_EQ(StoreNumber(Opaque(1 + 0x1p-53L)), 1.0);
+    EXPECT_EQ(StoreNumber(Opaque(1 + 0x3p-53L)), 1 + 0x1p-51);
+    EXPECT_EQ(StoreNumber(Opaque(DBL_MAX)), DBL_MAX);
+    EXPECT_EQ(StoreNumber(Opaque(0x1p1024L - 0x1p970L - 0x1p960L)), DBL_MAX);
+}
+
+TEST(ArithmeticModel, CountsWrapAround) {
+    EXPECT_EQ(CountAdd(2147483647, 1), -2147483647 - 1);
+    EXPECT_EQ(CountAdd(-2147483647 - 1, -1), 2147483647);
+    EXPECT_EQ(CountMul(2147483647, 100), -100);
+    EXPECT_EQ(CountMul(12, 100), 1200);
+}
+
+struct PowerCase {
+    const char* name;
+    Extended base, exponent, expected;
+};
+
+class PowerValues : public ::testing::TestWithParam<PowerCase> {};
+
+TEST_P(PowerValues, AreExact) {
+    const PowerCase& c = GetParam();
+    ExpectSameBits(Power(Opaque(c.base), Opaque(c.exponent)), c.expected);
+}
+
+const PowerCase kPowers[] = {
+    {"ZeroToZero", 0, 0, 1},
+    {"AnythingToMinusZero", 5, -0.0L, 1},
+    {"ZeroToThree", 0, 3, 0},
+    {"MinusZeroToTwoIsPlusZero", -0.0L, 2, 0},
+    {"MinusZeroToThreeIsPlusZero", -0.0L, 3, 0},
+    {"ZeroToHalf", 0, 0.5L, 0},
+    {"MinusTwoCubed", -2, 3, -8},
+    {"TwoToTen", 2, 10, 1024},
+    {"TwoToMinusOne", 2, -1, 0.5L},
+    {"MinusOneToCountMax", -1, 2147483647, -1},
+    {"OneBeyondCountRange", 1, 2147483648.0L, 1},  // the real path: log2 1 = 0
+    {"TenToMinus5000AndAHalf", 10, -5000.5L, 0},   // below the subnormal range, no error
+    {"HalfToTheSmallestSubnormal", 0.5L, 16445, LDBL_TRUE_MIN},
+    {"HalfBelowTheSmallestSubnormal", 0.5L, 16446, 0},  // a tie, rounded to even
+};
+
+INSTANTIATE_TEST_SUITE_P(Core, PowerValues, ::testing::ValuesIn(kPowers),
+                         [](const ::testing::TestParamInfo<PowerCase>& param) { return std::string(param.param.name); });
+
+TEST(Power, RealExponentIsCloseToTheTrueValue) {
+    // sqrt(2) = 1.41421356237309504880...; the two elementary steps may differ in their last bits.
+    const Extended root = Power(Opaque(2), 0.5L);
+    EXPECT_NEAR(static_cast<double>((root - 1.41421356237309504880L) / 1.41421356237309504880L), 0, 1e-18);
+    const Extended cubeRoot = Power(Opaque(27), 1 / 3.0L);
+    EXPECT_NEAR(static_cast<double>(cubeRoot - 3), 0, 1e-17);
+}
+
+TEST(IntPower, MultipliesFactorsFromTheLowestBitUp) {
+    // b = 1 + 2^-40: the squares round, so the order of products shows in the last bits.
+    const Extended b = 1 + 0x1p-40L;
+    Extended expected5 = b;  // r := b; b := b^2; b := b^4; r := b^4 * r
+    const Extended b2 = b * b, b4 = b2 * b2;
+    expected5 = b4 * expected5;
+    ExpectSameBits(IntPower(Opaque(b), 5), expected5);
+    const Extended expected6 = b4 * b2;  // b := b^2; r := b^2; b := b^4; r := b^4 * b^2
+    ExpectSameBits(IntPower(Opaque(b), 6), expected6);
+    ExpectSameBits(IntPower(Opaque(b), -6), 1 / expected6);
+}
+
+}  // namespace
