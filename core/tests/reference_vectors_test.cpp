@@ -13,6 +13,7 @@
 #include "core/power.h"
 #include "core/savings.h"
 #include "float_bits.h"
+#include "recording_output.h"
 
 namespace {
 
@@ -65,15 +66,6 @@ json ExpectedError(const json& expect) {
     if (!expect.contains("error")) return nullptr;
     return {{"error", expect["error"]}, {"message", expect["message"]}};
 }
-
-class RecordingOutput final : public SavingsOutput {
-public:
-    void Clear() override { lines.clear(); }
-    void AddLine(std::string line) override { lines.push_back(std::move(line)); }
-    void ShowMessage(std::string_view text) override { message = std::string(text); }
-    std::vector<std::string> lines;
-    std::string message;
-};
 
 void Check(const std::string& op, const json& args, const json& expect, const json& whole) {
     if (op == "StrToFloat") {
@@ -134,7 +126,7 @@ void Check(const std::string& op, const json& args, const json& expect, const js
             EXPECT_EQ(DoubleHex(value), expect["dbl"]);
         }
     } else if (op == "Savings") {
-        RecordingOutput output;
+        testing_support::RecordingOutput output;
         const std::string texts[4] = {args[0], args[1], args[2], args[3]};
         const json error = Outcome([&] {
             ComputeSavings({texts[0], texts[1], texts[2], texts[3]}, Settings(args[4], args[5]), output);
@@ -143,12 +135,12 @@ void Check(const std::string& op, const json& args, const json& expect, const js
         const json& end = expect["end"];
         if (end == "ok") {
             EXPECT_EQ(error, nullptr);
-            EXPECT_EQ(output.message, "");
+            EXPECT_TRUE(output.messages.empty());
         } else if (end.contains("error")) {
             EXPECT_EQ(error, ExpectedError(end));
         } else {
             EXPECT_EQ(error, nullptr);
-            EXPECT_EQ(output.message, end["message"]);
+            EXPECT_EQ(json(output.messages), json::array({end["message"]}));
         }
     } else if (op == "Aux") {
         std::optional<std::string> memo;

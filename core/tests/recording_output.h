@@ -1,0 +1,30 @@
+#pragma once
+// A savings output that keeps what it is told, in order.
+
+#include <string>
+#include <vector>
+
+#include "core/savings.h"
+
+namespace testing_support {
+
+class RecordingOutput final : public core::SavingsOutput {
+public:
+    void Clear() override {
+        lines.clear();
+        events.push_back("clear");
+    }
+    void AddLine(std::string line) override {
+        lines.push_back(std::move(line));
+        events.push_back("line");
+    }
+    void ShowMessage(std::string_view text) override {
+        messages.emplace_back(text);
+        events.push_back("message");
+    }
+    std::vector<std::string> lines;
+    std::vector<std::string> messages;
+    std::vector<std::string> events;
+};
+
+}  // namespace testing_support
