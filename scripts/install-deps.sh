@@ -13,6 +13,7 @@ test_packages=(
   xvfb xauth
   clang libclang-rt-14-dev
   libbenchmark-dev
+  desktop-file-utils appstream dpkg-dev file python3-xlib
 )
 
 case "${1:-}" in
