@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstdint>
 #include <string>
 
 #include "core/number_text.h"
@@ -58,7 +59,25 @@ private:
     std::string digits_;
 };
 
-int TruncatedDigit(Extended value) { return static_cast<int>(std::trunc(value)); }
+// The whole part of a value below 2^63 in magnitude, rounded toward zero.
+// fisttp (SSE3) truncates whatever the rounding mode; std::trunc and a plain
+// conversion switch the x87 rounding mode twice per call, which costs more than
+// the digit itself.
+std::int64_t TruncatedInteger(Extended value) {
+    std::int64_t whole;
+    __asm__("fisttpll %0" : "=m"(whole) : "t"(value) : "st");
+    return whole;
+}
+
+// std::trunc for finite values: from 2^63 on every extended value is whole.
+// Only the sign of a zero result may differ, which no caller looks at.
+Extended Truncate(Extended value) {
+    constexpr Extended kAllWhole = 0x1p63L;
+    return std::fabs(value) < kAllWhole ? static_cast<Extended>(TruncatedInteger(value)) : value;
+}
+
+// A digit, from a value of digit size whose whole part is the digit.
+int TruncatedDigit(Extended value) { return static_cast<int>(TruncatedInteger(value)); }
 
 // Appends the leading integer digits of a >= 0 (at most P of them) and rounds on
 // the next one. Returns k, the number of integer digits.
@@ -76,7 +95,7 @@ int CollectIntegerDigits(Extended a, const Variant& variant, DigitString& s) {
     for (int j = k - 1; j >= last; --j) {
         const Extended e = chain[j % kKept];
         s.Append(TruncatedDigit(e - r));
-        r = std::trunc(e) * 10;
+        r = Truncate(e) * 10;
     }
     if (k > p && TruncatedDigit(chain[(k - p - 1) % kKept] - r) >= 5) s.IncrementLast();
     return k;
@@ -89,12 +108,12 @@ void CollectFractionDigits(Extended f, int m, const Variant& variant, DigitStrin
     const Extended half = 0.5L / tenToM;
     f += f * variant.nudge;
     if (f >= half) f += half;
-    if (std::trunc(f) == 1) {
+    if (Truncate(f) == 1) {
         s.IncrementLast();
         f -= 1;
     }
     for (int i = 0; i < m; ++i) {
-        f = f > 1 ? (f - std::trunc(f)) * 10 : f * 10;
+        f = f > 1 ? (f - Truncate(f)) * 10 : f * 10;
         s.Append(TruncatedDigit(f));
     }
 }
@@ -159,7 +178,7 @@ std::string FormatFixed(Extended value, int digits, const Variant& variant, cons
     const int k = CollectIntegerDigits(a, variant, s);
     int x = k - 1;
     if (k <= p) {
-        Extended f = k > 0 ? a - std::trunc(a) : a;
+        Extended f = k > 0 ? a - Truncate(a) : a;
         int m = std::min(p - k, digits);
         if (k == 0 && f != 0) {
             const Extended leadingZeroBelow = kTenth - variant.nudge;
