@@ -1,0 +1,91 @@
+// Speed of the calculation core: the savings schedule in period lines per
+// second, and the number routines and Power per call.
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "core/number_text.h"
+#include "core/power.h"
+#include "core/savings.h"
+
+namespace {
+
+using namespace core;
+
+// Besides mean, median and deviation over the repetitions, the machine's noise
+// shows in the fastest and the slowest run.
+void WithSpread(benchmark::internal::Benchmark* b) {
+    b->ComputeStatistics("min", [](const std::vector<double>& v) { return *std::min_element(v.begin(), v.end()); });
+    b->ComputeStatistics("max", [](const std::vector<double>& v) { return *std::max_element(v.begin(), v.end()); });
+}
+
+// A Slovak user's separators: decimal comma, no-break space for grouping.
+const FormatSettings kSlovak{",", "\xC2\xA0"};
+
+// Keeps every line, as the output box does.
+class KeptLines final : public SavingsOutput {
+public:
+    void Clear() override { lines.clear(); }
+    void AddLine(std::string line) override { lines.push_back(std::move(line)); }
+    void ShowMessage(std::string_view text) override { message = text; }
+    std::vector<std::string> lines;
+    std::string message;
+};
+
+// The window's defaults (deposit 113,4, rate 1, polrok) with the count as the
+// argument: 60 is the default, 100 000 the largest count the schedule takes.
+void BM_SavingsSchedule(benchmark::State& state) {
+    const std::string count = std::to_string(state.range(0));
+    const SavingsInput input{"113,4", "1", "polrok", count};
+    KeptLines output;
+    for (auto _ : state) {
+        ComputeSavings(input, kSlovak, output);
+        benchmark::DoNotOptimize(output.lines.data());
+    }
+    if (output.lines.size() != static_cast<std::size_t>(state.range(0)) + 3)
+        state.SkipWithError("the schedule did not write every line");
+    state.SetItemsProcessed(state.iterations() * state.range(0));
+    state.SetLabel("items = period lines");
+}
+BENCHMARK(BM_SavingsSchedule)->Arg(60)->Arg(5000)->Arg(100000)->Unit(benchmark::kMicrosecond)->Apply(WithSpread);
+
+void BM_StrToFloat(benchmark::State& state, std::string text) {
+    for (auto _ : state) benchmark::DoNotOptimize(StrToFloat(text, kSlovak));
+}
+BENCHMARK_CAPTURE(BM_StrToFloat, deposit, std::string("113,4"))->Apply(WithSpread);
+BENCHMARK_CAPTURE(BM_StrToFloat, padded_exponent, std::string(" -12345,678901e-12 "))->Apply(WithSpread);
+
+void BM_StrToInt(benchmark::State& state, std::string text) {
+    for (auto _ : state) benchmark::DoNotOptimize(StrToInt(text));
+}
+BENCHMARK_CAPTURE(BM_StrToInt, count, std::string("60"))->Apply(WithSpread);
+BENCHMARK_CAPTURE(BM_StrToInt, hex_limit, std::string("$7FFFFFFF"))->Apply(WithSpread);
+
+// The double variant writes the schedule's amounts, the extended one the powers
+// of the helper calculator.
+void BM_FloatToStrF_Double(benchmark::State& state, Number value, int digits) {
+    for (auto _ : state) benchmark::DoNotOptimize(FloatToStrF(value, TFloatFormat::ffFixed, 5, digits, kSlovak));
+}
+BENCHMARK_CAPTURE(BM_FloatToStrF_Double, balance, 7828.93, 2)->Apply(WithSpread);
+// 14 integer digits, as the balances near the end of 5 000 periods.
+BENCHMARK_CAPTURE(BM_FloatToStrF_Double, long_balance, 12345678901234.56, 2)->Apply(WithSpread);
+BENCHMARK_CAPTURE(BM_FloatToStrF_Double, exponent_form, 1e300, 2)->Apply(WithSpread);
+
+void BM_FloatToStrF_Extended(benchmark::State& state, Extended value, int digits) {
+    for (auto _ : state) benchmark::DoNotOptimize(FloatToStrF(value, TFloatFormat::ffFixed, 5, digits, kSlovak));
+}
+BENCHMARK_CAPTURE(BM_FloatToStrF_Extended, power_of_two, 0x1p100L, 3)->Apply(WithSpread);
+BENCHMARK_CAPTURE(BM_FloatToStrF_Extended, exponent_form, 1e400L, 3)->Apply(WithSpread);
+
+void BM_Power(benchmark::State& state, Extended base, Extended exponent) {
+    for (auto _ : state) benchmark::DoNotOptimize(Power(base, exponent));
+}
+// The schedule's growth for the default's last period: an integral exponent.
+BENCHMARK_CAPTURE(BM_Power, integral, 1.00405L, 61.0L)->Apply(WithSpread);
+BENCHMARK_CAPTURE(BM_Power, real, 2.0L, 0.5L)->Apply(WithSpread);
+
+}  // namespace
+
+BENCHMARK_MAIN();
