@@ -1,0 +1,14 @@
+#include "app_icon.h"
+
+#include <QString>
+
+namespace qtui {
+
+QIcon ApplicationIcon() {
+    QIcon icon;
+    for (const int size : {16, 32, 48, 64, 128, 256})
+        icon.addFile(QStringLiteral(":/icons/sporenie-%1.png").arg(size), QSize(size, size));
+    return icon;
+}
+
+}  // namespace qtui

@@ -1,0 +1,195 @@
+#include "controls.h"
+
+#include <QComboBox>
+#include <QEvent>
+#include <QFocusEvent>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <algorithm>
+#include <limits>
+#include <string_view>
+#include <utility>
+
+#include "utf8.h"
+
+namespace qtui {
+namespace {
+
+constexpr int kFontPixelSize = 11;
+// Narrow enough that "Ročná úroková miera: " (trailing blank included) ends
+// before the field at x = 150: 85 % of DejaVu Sans' width, from its condensed face
+// where installed, synthesised from the normal face elsewhere.
+constexpr int kFontStretch = 85;
+constexpr int kMaxVisibleItems = 8;
+constexpr int kUnlimitedLength = std::numeric_limits<int>::max();
+constexpr qreal kQtDocumentMargin = 4;  // QTextDocument's default, kept where it fits
+
+bool IsEnter(const QEvent* event) {
+    if (event->type() != QEvent::KeyPress) return false;
+    const int key = static_cast<const QKeyEvent*>(event)->key();
+    return key == Qt::Key_Return || key == Qt::Key_Enter;
+}
+
+// Selects the whole text of an edit field on the first left click that brings the
+// focus in (QLineEdit itself selects it when the focus comes by Tab or Shift+Tab).
+// Qt's own press would put the cursor at the click and drop the selection, so that
+// press and its release are not passed on. For a drop-down list the focus may land
+// on the list or on its text part, so both are watched.
+class SelectWholeTextOnFirstClick final : public QObject {
+public:
+    SelectWholeTextOnFirstClick(QLineEdit* edit, QWidget* focusOwner) : QObject(edit), edit_(edit) {
+        edit->installEventFilter(this);
+        if (focusOwner != edit) focusOwner->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        switch (event->type()) {
+        case QEvent::FocusIn:
+            clickWillSelect_ = static_cast<QFocusEvent*>(event)->reason() == Qt::MouseFocusReason;
+            return false;
+        case QEvent::FocusOut: clickWillSelect_ = false; return false;
+        case QEvent::MouseButtonPress: return OnPress(watched, static_cast<QMouseEvent*>(event));
+        case QEvent::MouseMove: return swallowingClick_;
+        case QEvent::MouseButtonRelease: return std::exchange(swallowingClick_, false);
+        default: return false;
+        }
+    }
+
+private:
+    // Qt hands the focus over before it delivers the press that caused it.
+    bool OnPress(QObject* watched, const QMouseEvent* press) {
+        const bool selects = clickWillSelect_ && watched == edit_ && press->button() == Qt::LeftButton;
+        clickWillSelect_ = false;
+        if (!selects) return false;
+        edit_->selectAll();
+        swallowingClick_ = true;
+        return true;
+    }
+
+    QLineEdit* edit_;
+    bool clickWillSelect_ = false;
+    bool swallowingClick_ = false;
+};
+
+// Enter does nothing in an edit field or a drop-down list: an editable QComboBox
+// would otherwise deselect its text and pick the matching item.
+class IgnoreEnter final : public QObject {
+public:
+    explicit IgnoreEnter(QObject* parent) : QObject(parent) {}
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override { return IsEnter(event); }
+};
+
+// Enter on a focused push button clicks it; Qt's QPushButton does that only for
+// the window's default button.
+class ClickOnEnter final : public QObject {
+public:
+    explicit ClickOnEnter(QPushButton* button) : QObject(button), button_(button) { button->installEventFilter(this); }
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (!IsEnter(event)) return false;
+        button_->click();
+        return true;
+    }
+
+private:
+    QPushButton* button_;
+};
+
+void GiveFieldBehaviour(QLineEdit* edit, QWidget* focusOwner) {
+    edit->setMaxLength(kUnlimitedLength);
+    new SelectWholeTextOnFirstClick(edit, focusOwner);
+    auto* ignoreEnter = new IgnoreEnter(edit);
+    edit->installEventFilter(ignoreEnter);
+    if (focusOwner != edit) focusOwner->installEventFilter(ignoreEnter);
+}
+
+QWidget* CreateEdit(const form::ControlSpec& spec, QWidget* parent) {
+    auto* edit = new QLineEdit(parent);
+    GiveFieldBehaviour(edit, edit);
+    edit->setText(FromUtf8(spec.text));
+    return edit;
+}
+
+QWidget* CreateComboBox(const form::ControlSpec& spec, QWidget* parent) {
+    auto* combo = new QComboBox(parent);
+    combo->setEditable(true);
+    combo->setInsertPolicy(QComboBox::NoInsert);
+    combo->setCompleter(nullptr);
+    combo->setMaxVisibleItems(kMaxVisibleItems);
+    for (const std::string_view item : spec.items) combo->addItem(FromUtf8(item));
+    combo->setCurrentIndex(spec.itemIndex);
+    combo->setEditText(FromUtf8(spec.text));
+    GiveFieldBehaviour(combo->lineEdit(), combo);
+    return combo;
+}
+
+// The document margin is narrowed where Qt's default would push the first line
+// out of a box as low as one line (the 21-pixel result box).
+QWidget* CreateMemo(const form::ControlSpec& spec, QWidget* parent) {
+    auto* memo = new QPlainTextEdit(FromUtf8(spec.text), parent);
+    memo->setReadOnly(true);
+    memo->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+    memo->setFocusPolicy(Qt::StrongFocus);
+    memo->setTabChangesFocus(true);
+    memo->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+    memo->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    memo->setVerticalScrollBarPolicy(spec.verticalScrollBar ? Qt::ScrollBarAsNeeded : Qt::ScrollBarAlwaysOff);
+    const int room = spec.height - 2 * memo->frameWidth() - memo->fontMetrics().lineSpacing();
+    memo->document()->setDocumentMargin(std::clamp<qreal>(room / 2, 0, kQtDocumentMargin));
+    return memo;
+}
+
+QWidget* CreateButton(const form::ControlSpec& spec, QWidget* parent) {
+    auto* button = new QPushButton(FromUtf8(spec.text), parent);
+    button->setAutoDefault(false);
+    button->setDefault(false);
+    new ClickOnEnter(button);
+    return button;
+}
+
+// Stored line breaks are CR LF; a label breaks its lines at LF.
+QWidget* CreateLabel(const form::ControlSpec& spec, QWidget* parent) {
+    auto* label = new QLabel(parent);
+    label->setTextFormat(Qt::PlainText);
+    label->setWordWrap(false);
+    label->setText(FromUtf8(spec.text).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
+    return label;
+}
+
+}  // namespace
+
+QFont WindowFont() {
+    QFont font(QStringLiteral("DejaVu Sans"));
+    font.setPixelSize(kFontPixelSize);
+    font.setStretch(kFontStretch);
+    return font;
+}
+
+QWidget* CreateControl(const form::ControlSpec& spec, QWidget* parent) {
+    QWidget* control = nullptr;
+    switch (spec.kind) {
+    case form::ControlKind::Edit: control = CreateEdit(spec, parent); break;
+    case form::ControlKind::ComboBox: control = CreateComboBox(spec, parent); break;
+    case form::ControlKind::Memo: control = CreateMemo(spec, parent); break;
+    case form::ControlKind::Button: control = CreateButton(spec, parent); break;
+    case form::ControlKind::Label: control = CreateLabel(spec, parent); break;
+    }
+    control->setObjectName(FromUtf8(spec.name));
+    if (spec.kind == form::ControlKind::Label) {
+        control->move(spec.left, spec.top);
+        control->adjustSize();  // labels take the size of their text
+    } else {
+        control->setGeometry(spec.left, spec.top, spec.width, spec.height);
+    }
+    return control;
+}
+
+}  // namespace qtui

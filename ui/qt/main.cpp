@@ -1,0 +1,23 @@
+// Start-up: the number formatting settings from the user's locale, the
+// application object with its icon, the window Form1 (FormCreate runs while it is
+// built), then the event loop until the window is closed.
+
+#include <QApplication>
+
+#include "app_icon.h"
+#include "locale_settings.h"
+#include "tform1.h"
+
+int main(int argc, char* argv[]) {
+    const core::FormatSettings formatSettings = qtui::UserFormatSettings();
+
+    // The program takes no command line, so Qt is not offered one either.
+    int qtArgc = argc > 0 ? 1 : 0;
+    char* qtArgv[] = {argc > 0 ? argv[0] : nullptr, nullptr};
+    QApplication application(qtArgc, qtArgv);
+    QApplication::setWindowIcon(qtui::ApplicationIcon());
+
+    TForm1 Form1(formatSettings, TForm1::UserSurroundings());
+    Form1.show();
+    return QApplication::exec();
+}
