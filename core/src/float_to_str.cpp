@@ -118,31 +118,33 @@ void CollectFractionDigits(Extended f, int m, const Variant& variant, DigitStrin
     }
 }
 
-std::string ExponentForm(const DigitString& s, int x, const Variant& variant, const FormatSettings& settings) {
-    std::string text(1, s.CharAt(0));
+void AppendExponentForm(std::string& text, const DigitString& s, int x, const Variant& variant,
+                        const FormatSettings& settings) {
+    text += s.CharAt(0);
     text += settings.decimalSeparator;
     for (std::size_t i = 1; i < s.size(); ++i) text += s.CharAt(i);
     std::string exponent = std::to_string(x);
     if (static_cast<int>(exponent.size()) < variant.exponentDigits)
         exponent.insert(0, static_cast<std::size_t>(variant.exponentDigits) - exponent.size(), '0');
-    return text + "E+" + exponent;
+    text += "E+";
+    text += exponent;
 }
 
-std::string FixedForm(const DigitString& s, int x, int digits, const FormatSettings& settings) {
-    std::string text;
+void AppendFixedForm(std::string& text, const DigitString& s, int x, int digits, const FormatSettings& settings) {
+    text.reserve(text.size() + static_cast<std::size_t>(std::max(x, 0)) + 1 + settings.decimalSeparator.size() +
+                 static_cast<std::size_t>(digits));
     std::size_t next = 0;  // index in s of the next digit to write
     if (x >= 0) {
         for (int i = 0; i <= x; ++i) text += s.CharAt(next++);
     } else {
-        text = "0";
+        text += '0';
     }
-    if (digits == 0) return text;
+    if (digits == 0) return;
     text += settings.decimalSeparator;
     for (int i = 0; i < digits; ++i) {
         const int position = x >= 0 ? i : i - (-x - 1);  // x < 0: -x - 1 leading zeros
         text += position < 0 ? '0' : s.CharAt(next++);
     }
-    return text;
 }
 
 // A negative value that rounds to zero is written without its sign.
@@ -197,7 +199,11 @@ std::string FormatFixed(Extended value, int digits, const Variant& variant, cons
     }
 
     std::string text = negative ? "-" : "";
-    text += x >= kExponentFormFrom ? ExponentForm(s, x, variant, settings) : FixedForm(s, x, digits, settings);
+    if (x >= kExponentFormFrom) {
+        AppendExponentForm(text, s, x, variant, settings);
+    } else {
+        AppendFixedForm(text, s, x, digits, settings);
+    }
     DropSignOfZero(text, settings);
     return text;
 }

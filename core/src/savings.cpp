@@ -1,6 +1,7 @@
 #include "core/savings.h"
 
 #include <array>
+#include <initializer_list>
 #include <optional>
 
 #include "core/power.h"
@@ -38,7 +39,19 @@ std::optional<Count> PeriodsPerYear(std::string_view name) {
 }
 
 std::string Amount(Number value, const FormatSettings& settings) {
-    return FloatToStrF(value, TFloatFormat::ffFixed, 5, 2, settings) + " €";
+    return FloatToStrF(value, TFloatFormat::ffFixed, 5, 2, settings);
+}
+
+constexpr std::string_view kEuro = " €";
+
+// One output line from its parts, in a single allocation.
+std::string Line(std::initializer_list<std::string_view> parts) {
+    std::size_t size = 0;
+    for (const std::string_view part : parts) size += part.size();
+    std::string line;
+    line.reserve(size);
+    for (const std::string_view part : parts) line += part;
+    return line;
 }
 
 // (RPM * tax factor) / (UO * 100), in extended.
@@ -75,14 +88,14 @@ void ComputeSavings(const SavingsInput& input, const FormatSettings& settings, S
     Number spolu = 0;
     for (Count i = 1; i <= uopocet; ++i) {
         spolu = BalanceAfter(i, suma, rpm, *uo);
-        output.AddLine("Našetrená suma po " + IntToStr(i) + ". úrokovacom období: " + Amount(spolu, settings));
+        output.AddLine(Line({"Našetrená suma po ", IntToStr(i), ". úrokovacom období: ", Amount(spolu, settings), kEuro}));
     }
-    output.AddLine("Našetrená suma: " + Amount(spolu, settings));
+    output.AddLine(Line({"Našetrená suma: ", Amount(spolu, settings), kEuro}));
 
     const Extended deposited = Mul(CountAdd(uopocet, 1), suma);
-    output.AddLine("Vložená suma: " + Amount(StoreNumber(deposited), settings));
+    output.AddLine(Line({"Vložená suma: ", Amount(StoreNumber(deposited), settings), kEuro}));
     const Extended interest = Sub(spolu, deposited);
-    output.AddLine("Úroky: " + Amount(StoreNumber(interest), settings));
+    output.AddLine(Line({"Úroky: ", Amount(StoreNumber(interest), settings), kEuro}));
 }
 
 }  // namespace core
