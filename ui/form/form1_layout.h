@@ -4,6 +4,7 @@
 // their widgets from this one description; neither repeats any of it.
 
 #include <array>
+#include <optional>
 #include <span>
 #include <string_view>
 
@@ -28,6 +29,7 @@ struct ControlSpec {
     std::span<const std::string_view> items;  // drop-down lists only
     int itemIndex;                         // selected item, -1 for none
     bool verticalScrollBar;                // read-only boxes
+    std::string_view accessibleName = {};  // what a screen reader announces; labels and buttons speak their text
 };
 
 struct WindowSpec {
@@ -41,6 +43,9 @@ extern const WindowSpec kWindow;
 extern const std::array<ControlSpec, kControlCount> kControls;
 
 const ControlSpec& Spec(ControlId id);
+
+// The label standing before an input and naming it, if any.
+std::optional<ControlId> LabelOf(ControlId input);
 
 // The controls that take the focus, in tab order.
 std::array<ControlId, 11> TabOrder();

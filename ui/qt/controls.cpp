@@ -183,6 +183,13 @@ QWidget* CreateControl(const form::ControlSpec& spec, QWidget* parent) {
     case form::ControlKind::Label: control = CreateLabel(spec, parent); break;
     }
     control->setObjectName(FromUtf8(spec.name));
+    if (!spec.accessibleName.empty()) {
+        // An editable drop-down list speaks its text as its name; its description
+        // and its text part carry what it is.
+        control->setAccessibleName(FromUtf8(spec.accessibleName));
+        control->setAccessibleDescription(FromUtf8(spec.accessibleName));
+        if (auto* combo = qobject_cast<QComboBox*>(control)) combo->lineEdit()->setAccessibleName(FromUtf8(spec.accessibleName));
+    }
     if (spec.kind == form::ControlKind::Label) {
         control->move(spec.left, spec.top);
         control->adjustSize();  // labels take the size of their text

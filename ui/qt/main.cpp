@@ -16,6 +16,8 @@ int main(int argc, char* argv[]) {
     char* qtArgv[] = {argc > 0 ? argv[0] : nullptr, nullptr};
     QApplication application(qtArgc, qtArgv);
     QApplication::setWindowIcon(qtui::ApplicationIcon());
+    // Names the desktop entry, so that the desktop shows its name and icon for the window.
+    QGuiApplication::setDesktopFileName(QStringLiteral("sk.sporenie.Sporenie"));
 
     TForm1 Form1(formatSettings, TForm1::UserSurroundings());
     Form1.show();

@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 #include <QComboBox>
 #include <QEvent>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -47,6 +48,8 @@ TForm1::TForm1(core::FormatSettings formatSettings, Surroundings surroundings)
 
     for (const form::ControlSpec& spec : form::kControls)
         controls_[static_cast<std::size_t>(spec.id)] = qtui::CreateControl(spec, this);
+    for (const form::ControlSpec& spec : form::kControls)
+        if (const auto label = form::LabelOf(spec.id)) static_cast<QLabel*>(Control(*label))->setBuddy(Control(spec.id));
     const auto tabOrder = form::TabOrder();
     for (std::size_t i = 1; i < tabOrder.size(); ++i) setTabOrder(Control(tabOrder[i - 1]), Control(tabOrder[i]));
 
