@@ -1,0 +1,72 @@
+// FloatToStrF, both variants, over every finite bit pattern: the text has the
+// fixed-point form, at most P significant digits, and its exact value lies
+// within the bound of the digit algorithm; StrToFloat reads it back.
+#include <cmath>
+#include <cstdint>
+#include <cstring>
+
+#include "core/number_text.h"
+#include "fuzz_support.h"
+#include "written_number_check.h"
+
+namespace {
+
+using namespace core;
+
+// An 80-bit pattern made valid for the x87: the explicit integer bit is set
+// exactly for the normal exponents (no unnormals, no pseudo-denormals).
+Extended ExtendedFromBytes(const std::uint8_t* bytes) {
+    unsigned char raw[sizeof(Extended)] = {};
+    std::memcpy(raw, bytes, 10);
+    const bool normalExponent = ((raw[8] | (raw[9] << 8)) & 0x7FFF) != 0;
+    raw[7] = static_cast<unsigned char>(normalExponent ? (raw[7] | 0x80) : (raw[7] & 0x7F));
+    Extended value;
+    std::memcpy(&value, raw, sizeof value);
+    return value;
+}
+
+// Infinities and NaN never arise in the system, but the writer still names them.
+bool NonFiniteWrittenAsNamed(const std::string& text, Extended value) {
+    if (std::isnan(value)) return text == "Nan";
+    return text == (value > 0 ? "+Inf" : "-Inf");
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    // Byte 0: variant and separators; byte 1: digits, -1 to 20; then the bits.
+    std::uint8_t input[12] = {};
+    std::memcpy(input, data, size < sizeof input ? size : sizeof input);
+    const bool extended = (input[0] & 1) != 0;
+    const FormatSettings& settings = fuzz::SettingsFor(static_cast<std::uint8_t>(input[0] >> 1));
+    const int digits = input[1] % 22 - 1;
+
+    Extended value;
+    std::string text;
+    if (extended) {
+        value = ExtendedFromBytes(input + 2);
+        text = FloatToStrF(value, TFloatFormat::ffFixed, 5, digits, settings);
+    } else {
+        Number number;
+        std::memcpy(&number, input + 2, sizeof number);
+        value = number;
+        text = FloatToStrF(number, TFloatFormat::ffFixed, 5, digits, settings);
+    }
+    const fuzz::WriterVariant& variant = extended ? fuzz::kExtendedWriter : fuzz::kDoubleWriter;
+    if (!std::isfinite(value)) {
+        fuzz::Check(NonFiniteWrittenAsNamed(text, value), "non-finite value written as " + fuzz::Shown(text));
+        return 0;
+    }
+    fuzz::CheckWrittenNumber(text, value, variant, digits, settings, "FloatToStrF");
+
+    // The text is a number text under the same separators. Reading it may only
+    // overflow where the written value rounds past the largest extended value.
+    try {
+        (void)StrToFloat(text, settings);
+    } catch (const EOverflow&) {
+        fuzz::Check(extended && std::fabs(value) > 1e4931L, "written text " + fuzz::Shown(text) + " overflows on reading");
+    } catch (const Exception& e) {
+        fuzz::Fail("written text " + fuzz::Shown(text) + " not read back: " + e.Message());
+    }
+    return 0;
+}
