@@ -68,12 +68,13 @@ inline std::vector<std::string> SplitTexts(std::string_view input, std::size_t c
 }
 
 // The message each kind must carry; conversion errors quote the text.
-inline std::string InvalidFloatMessage(std::string_view text) {
-    return "\"" + std::string(text) + "\" is an invalid float";
+inline std::string Quoted(std::string_view text, std::string_view after) {
+    std::string message = "\"";
+    message.append(text).append("\"").append(after);
+    return message;
 }
-inline std::string InvalidIntegerMessage(std::string_view text) {
-    return "\"" + std::string(text) + "\" is an invalid integer";
-}
+inline std::string InvalidFloatMessage(std::string_view text) { return Quoted(text, " is an invalid float"); }
+inline std::string InvalidIntegerMessage(std::string_view text) { return Quoted(text, " is an invalid integer"); }
 
 // The kind of a raised error by its exact class, or "" for a class the core
 // does not define as a leaf kind.

@@ -59,7 +59,8 @@ std::optional<std::string> PointForm(std::string_view text, const FormatSettings
     if (thousands != decimal && text.find(thousands) != std::string_view::npos) return std::nullopt;
     if (decimal != "." && text.find('.') != std::string_view::npos) return std::nullopt;
     std::string form(text);
-    if (const std::size_t at = form.find(decimal); at != std::string::npos) form.replace(at, decimal.size(), ".");
+    if (const std::size_t at = form.find(decimal); at != std::string::npos)
+        form = form.substr(0, at) + "." + form.substr(at + decimal.size());
     const auto blank = [](char c) { return static_cast<unsigned char>(c) <= 32; };
     std::size_t begin = 0;
     std::size_t end = form.size();
@@ -129,12 +130,28 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     fuzz::Check(end == pointForm->c_str() + pointForm->size(),
                 context + ": strtold stops early in " + fuzz::Shown(*pointForm));
 
-    if (!exactCase) return 0;
     char got[48];
     char expected[48];
     std::snprintf(got, sizeof got, "%La", value);
     std::snprintf(expected, sizeof expected, "%La", reference);
-    fuzz::Check(SameBits(value, reference),
-                context + ": " + got + " where strtold(" + fuzz::Shown(*pointForm) + ") gives " + expected);
+    if (exactCase) {
+        fuzz::Check(SameBits(value, reference),
+                    context + ": " + got + " where strtold(" + fuzz::Shown(*pointForm) + ") gives " + expected);
+        return 0;
+    }
+
+    // Otherwise every step may round: two per mantissa digit, one per power of
+    // ten and the final product or quotient, each by at most 2^-64 of its result.
+    // Where the result is a normal number well inside the range, it stays within
+    // that many roundings (with a margin of four) of the correctly rounded value.
+    if (!shape->exponentDigits.empty() && WithoutLeadingZeros(shape->exponentDigits).size() > 9) return 0;
+    const Extended smallest = 0x1p-16318L;  // 2^64 times the smallest normal value
+    if (!(std::fabs(reference) >= smallest && std::fabs(reference) <= 0x1p16000L)) return 0;
+    const std::int64_t e = shape->exponentDigits.empty() ? 0 : std::atoll(shape->exponentDigits.c_str());
+    const std::int64_t scale = (shape->exponentNegative ? -e : e) - shape->fractionDigits;
+    const auto steps = static_cast<Extended>(2 * static_cast<std::int64_t>(shape->mantissaDigits.size()) +
+                                             (scale < 0 ? -scale : scale) + 8);
+    fuzz::Check(std::fabs(value - reference) <= std::fabs(reference) * steps * 0x1p-62L,
+                context + ": " + got + " is too far from strtold(" + fuzz::Shown(*pointForm) + ") = " + expected);
     return 0;
 }
