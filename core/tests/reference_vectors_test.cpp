@@ -27,7 +27,9 @@ struct Case {
 };
 
 std::vector<Case> LoadCases(const std::string& op) {
-    const std::string path = std::string(SPORENIE_VECTORS_DIR) + "/" + op + ".jsonl";
+    // "Aux" with any extension names a device on Windows, so its file bears a longer name.
+    const std::string file = op == "Aux" ? "AuxCalculator" : op;
+    const std::string path = std::string(SPORENIE_VECTORS_DIR) + "/" + file + ".jsonl";
     std::ifstream in(path);
     EXPECT_TRUE(in.is_open()) << "missing vector file " << path;
     std::vector<Case> cases;
