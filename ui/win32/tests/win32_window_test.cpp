@@ -1,0 +1,821 @@
+// The Windows window driven through its own messages: its controls, the keys,
+// what the handlers write into the boxes, and the two dialogs.
+
+#include <windows.h>
+
+#include <commctrl.h>
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <array>
+#include <cstring>
+#include <optional>
+#include <set>
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "core/errors.h"
+#include "core/savings.h"
+#include "form/form1_layout.h"
+#include "win32/tform1_window.h"
+#include "win32/utf.h"
+
+namespace {
+
+using form::ControlId;
+
+constexpr wchar_t kTitle[] = L"win32_window_test";  // this executable's name
+constexpr UINT kErrorDialogType = MB_OKCANCEL | MB_ICONERROR | MB_DEFBUTTON1;
+constexpr wchar_t kErrorDialogTail[] =
+    L"\r\rPress OK to ignore and risk data corruption.\rPress Cancel to kill the program.";
+
+// Table rows print as their names in test listings.
+template <class Row>
+    requires requires(const Row& row) { row.name; }
+void PrintTo(const Row& row, std::ostream* os) {
+    *os << row.name;
+}
+
+const core::FormatSettings kCommaSettings{",", "\u00A0"};
+const core::FormatSettings kPointSettings{".", ","};
+
+std::wstring WindowText(HWND window) {
+    std::wstring text(static_cast<std::size_t>(GetWindowTextLengthW(window)), L'\0');
+    text.resize(static_cast<std::size_t>(GetWindowTextW(window, text.data(), static_cast<int>(text.size()) + 1)));
+    return text;
+}
+
+std::wstring ClassOf(HWND window) {
+    wchar_t name[64] = {};
+    GetClassNameW(window, name, 64);
+    return name;
+}
+
+// A control's rectangle in its parent's client coordinates.
+RECT PlaceOf(HWND control) {
+    RECT rect{};
+    GetWindowRect(control, &rect);
+    MapWindowPoints(nullptr, GetParent(control), reinterpret_cast<POINT*>(&rect), 2);
+    return rect;
+}
+
+std::vector<std::wstring> SplitLines(const std::wstring& text) {
+    std::vector<std::wstring> lines;
+    if (text.empty()) return lines;
+    std::size_t start = 0;
+    for (std::size_t end; (end = text.find(L"\r\n", start)) != std::wstring::npos; start = end + 2)
+        lines.push_back(text.substr(start, end - start));
+    lines.push_back(text.substr(start));
+    return lines;
+}
+
+// What the schedule writes for the given inputs, straight from the core.
+struct CoreSchedule final : core::SavingsOutput {
+    std::vector<std::string> lines;
+    std::string error;
+    void Clear() override { lines.clear(); }
+    void AddLine(std::string line) override { lines.push_back(std::move(line)); }
+    void ShowMessage(std::string_view) override {}
+};
+
+std::wstring JoinLines(const std::vector<std::string>& lines) {
+    std::string text;
+    for (const std::string& line : lines) text += (text.empty() ? "" : "\r\n") + line;
+    return win32::Utf8ToWide(text);
+}
+
+struct Dialog {
+    HWND owner;
+    std::wstring text;
+    std::wstring caption;
+    UINT type;
+    std::wstring memo1;  // what Memo1 showed while the dialog was open
+};
+
+// The real message box, answered from inside its modal loop by a key press.
+struct RealBox {
+    WPARAM answerKey = VK_RETURN;
+    bool seen = false;
+    std::wstring caption;
+    std::wstring text;
+    bool hasOk = false;
+    bool hasCancel = false;
+};
+RealBox* g_realBox = nullptr;
+
+BOOL CALLBACK FindDialog(HWND window, LPARAM found) {
+    if (ClassOf(window) != L"#32770" || !IsWindowVisible(window)) return TRUE;
+    *reinterpret_cast<HWND*>(found) = window;
+    return FALSE;
+}
+
+BOOL CALLBACK CollectLongestStaticText(HWND child, LPARAM longest) {
+    auto& text = *reinterpret_cast<std::wstring*>(longest);
+    if (ClassOf(child) == L"Static" && WindowText(child).size() > text.size()) text = WindowText(child);
+    return TRUE;
+}
+
+void CALLBACK AnswerRealBox(HWND, UINT, UINT_PTR timer, DWORD) {
+    HWND box = nullptr;
+    EnumThreadWindows(GetCurrentThreadId(), FindDialog, reinterpret_cast<LPARAM>(&box));
+    if (box == nullptr) return;
+    KillTimer(nullptr, timer);
+    RealBox& seen = *g_realBox;
+    seen.seen = true;
+    seen.caption = WindowText(box);
+    EnumChildWindows(box, CollectLongestStaticText, reinterpret_cast<LPARAM>(&seen.text));
+    seen.hasOk = GetDlgItem(box, IDOK) != nullptr;
+    seen.hasCancel = GetDlgItem(box, IDCANCEL) != nullptr;
+    PostMessageW(GetFocus(), WM_KEYDOWN, seen.answerKey, 1);
+    PostMessageW(GetFocus(), WM_KEYUP, seen.answerKey, 0xC0000001);
+}
+
+class Form1Window : public testing::Test {
+protected:
+    void SetUp() override {
+        win32::Environment environment;
+        environment.readSettings = [this] { return settings_; };
+        environment.messageBox = [this](HWND owner, const wchar_t* text, const wchar_t* caption, UINT type) {
+            if (realBox_) {
+                g_realBox = &*realBox_;
+                SetTimer(nullptr, 0, 50, AnswerRealBox);
+                return MessageBoxW(owner, text, caption, type);
+            }
+            dialogs_.push_back({owner, text, caption, type, WindowText(Control(ControlId::Memo1))});
+            return answer_;
+        };
+        form_.emplace(std::move(environment));
+        ASSERT_NE(form_->Handle(), nullptr);
+        form_->Show();
+        SetForegroundWindow(form_->Handle());
+        Pump();
+    }
+
+    void TearDown() override {
+        form_.reset();
+        Pump();  // also takes the quit message that closing the window posts
+    }
+
+    HWND Window() const { return form_->Handle(); }
+    HWND Control(ControlId id) const { return form_->Control(id); }
+
+    // The event loop's work for the messages waiting now.
+    void Pump() {
+        MSG msg;
+        while (PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE)) {
+            if (msg.message == WM_QUIT) continue;
+            if (form_ && form_->TranslateDialogMessage(msg)) continue;
+            TranslateMessage(&msg);
+            DispatchMessageW(&msg);
+        }
+    }
+
+    void PressKey(WPARAM key, bool shift = false) {
+        BYTE keys[256] = {};
+        GetKeyboardState(keys);
+        keys[VK_SHIFT] = shift ? 0x80 : 0;
+        SetKeyboardState(keys);
+        const HWND focus = GetFocus();
+        PostMessageW(focus, WM_KEYDOWN, key, 1);
+        PostMessageW(focus, WM_KEYUP, key, 0xC0000001);
+        Pump();
+        keys[VK_SHIFT] = 0;
+        SetKeyboardState(keys);
+    }
+
+    // The control holding the focus; for a drop-down list the focus is in its text part.
+    HWND FocusedControl() const {
+        HWND focus = GetFocus();
+        while (focus != nullptr && GetParent(focus) != Window()) focus = GetParent(focus);
+        return focus;
+    }
+
+    void Type(ControlId id, const wchar_t* text) { SetWindowTextW(Control(id), text); }
+
+    void Click(ControlId button) {
+        SendMessageW(Control(button), BM_CLICK, 0, 0);
+        Pump();
+    }
+
+    void SettingsChangeTo(const core::FormatSettings& settings) {
+        settings_ = settings;
+        SendMessageW(Window(), WM_SETTINGCHANGE, 0, reinterpret_cast<LPARAM>(L"intl"));
+    }
+
+    std::wstring Text(ControlId id) const { return WindowText(Control(id)); }
+    std::vector<std::wstring> Memo1Lines() const { return SplitLines(Text(ControlId::Memo1)); }
+
+    core::FormatSettings settings_ = kCommaSettings;
+    int answer_ = IDOK;
+    std::vector<Dialog> dialogs_;
+    std::optional<RealBox> realBox_;
+    std::optional<win32::TForm1> form_;
+};
+
+// ---------------------------------------------------------------- the window
+
+TEST_F(Form1Window, HasItsCaptionFixedFrameAndClientAreaInPlace) {
+    EXPECT_EQ(ClassOf(Window()), L"TForm1");
+    EXPECT_EQ(WindowText(Window()), L"Kalkula\u010Dka - sporenie s pravideln\u00FDm vkladom");
+
+    RECT client{};
+    GetClientRect(Window(), &client);
+    EXPECT_EQ(client.right, 800);
+    EXPECT_EQ(client.bottom, 600);
+    POINT origin{0, 0};
+    ClientToScreen(Window(), &origin);
+    EXPECT_EQ(origin.x, 270);
+    EXPECT_EQ(origin.y, 116);
+
+    const auto style = static_cast<DWORD>(GetWindowLongPtrW(Window(), GWL_STYLE));
+    EXPECT_EQ(style & (WS_CAPTION | WS_SYSMENU), static_cast<DWORD>(WS_CAPTION | WS_SYSMENU));
+    EXPECT_EQ(style & (WS_THICKFRAME | WS_MINIMIZEBOX | WS_MAXIMIZEBOX), 0u) << "no resizing, no minimise or maximise";
+    EXPECT_NE(GetClassLongPtrW(Window(), GCLP_HICON), 0) << "the window shows the application icon";
+}
+
+TEST_F(Form1Window, UsesTheMessageFontEverywhere) {
+    NONCLIENTMETRICSW metrics{};
+    metrics.cbSize = sizeof metrics;
+    ASSERT_TRUE(SystemParametersInfoW(SPI_GETNONCLIENTMETRICS, sizeof metrics, &metrics, 0));
+    for (const form::ControlSpec& spec : form::kControls) {
+        SCOPED_TRACE(spec.name);
+        LOGFONTW font{};
+        ASSERT_TRUE(GetObjectW(reinterpret_cast<HFONT>(SendMessageW(Control(spec.id), WM_GETFONT, 0, 0)),
+                               sizeof font, &font));
+        EXPECT_STREQ(font.lfFaceName, metrics.lfMessageFont.lfFaceName);
+        EXPECT_EQ(font.lfHeight, metrics.lfMessageFont.lfHeight);
+    }
+}
+
+// ---------------------------------------------------------------- the controls
+
+struct ControlCase {
+    const char* name;
+    ControlId id;
+    const wchar_t* className;
+    int left, top;
+    int width, height;  // -1 where the font decides
+    std::wstring text;  // at the first show
+    DWORD requiredStyle;
+    DWORD forbiddenStyle;
+};
+
+constexpr DWORD kEditStyle = WS_TABSTOP | ES_AUTOHSCROLL;
+constexpr DWORD kNotEditStyle = ES_MULTILINE | ES_READONLY | ES_PASSWORD | ES_NUMBER;
+constexpr DWORD kMemoStyle = WS_TABSTOP | ES_MULTILINE | ES_READONLY;
+constexpr DWORD kNotMemoStyle = ES_AUTOHSCROLL | WS_HSCROLL;  // words wrap instead
+
+std::wstring SpecText(ControlId id) { return win32::Utf8ToWide(form::Spec(id).text); }
+
+const ControlCase kControlCases[] = {
+    {"Edit1", ControlId::Edit1, L"Edit", 150, 240, 104, 21, L"113,4", kEditStyle, kNotEditStyle},
+    {"Edit2", ControlId::Edit2, L"Edit", 150, 264, 104, 21, L"1", kEditStyle, kNotEditStyle},
+    {"Edit3", ControlId::Edit3, L"Edit", 174, 312, 80, 21, L"60", kEditStyle, kNotEditStyle},
+    {"Label1", ControlId::Label1, L"Static", 40, 240, -1, -1, L"Vkladan\u00E1 suma:", SS_NOPREFIX, WS_TABSTOP},
+    {"Label2", ControlId::Label2, L"Static", 40, 264, -1, -1, L"Ro\u010Dn\u00E1 \u00FArokov\u00E1 miera: ", SS_NOPREFIX,
+     WS_TABSTOP},
+    {"Label3", ControlId::Label3, L"Static", 40, 288, -1, -1, L"\u00DArokovacie obdobie: ", SS_NOPREFIX, WS_TABSTOP},
+    {"Label4", ControlId::Label4, L"Static", 40, 312, -1, -1, L"Po\u010Det \u00FArokovac\u00EDch obdob\u00ED: ",
+     SS_NOPREFIX, WS_TABSTOP},
+    {"ComboBox1", ControlId::ComboBox1, L"ComboBox", 150, 288, 104, -1, L"polrok", WS_TABSTOP | CBS_AUTOHSCROLL,
+     CBS_SORT},
+    {"Label5", ControlId::Label5, L"Static", 262, 243, -1, -1, L"\u20AC", SS_NOPREFIX, WS_TABSTOP},
+    {"Label6", ControlId::Label6, L"Static", 262, 266, -1, -1, L"%", SS_NOPREFIX, WS_TABSTOP},
+    {"Button1", ControlId::Button1, L"Button", 179, 347, 75, 25, L"Prepo\u010D\u00EDtaj", WS_TABSTOP,
+     BS_DEFPUSHBUTTON},
+    {"Memo1", ControlId::Memo1, L"Edit", 310, 240, 450, 132, L"", kMemoStyle | WS_VSCROLL, kNotMemoStyle},
+    {"Label7", ControlId::Label7, L"Static", 656, 576, -1, -1, SpecText(ControlId::Label7), SS_NOPREFIX, WS_TABSTOP},
+    {"Edit4", ControlId::Edit4, L"Edit", 40, 496, 72, 21, L"", kEditStyle, kNotEditStyle},
+    {"ComboBox2", ControlId::ComboBox2, L"ComboBox", 120, 496, 40, -1, L"+", WS_TABSTOP | CBS_AUTOHSCROLL, CBS_SORT},
+    {"Edit5", ControlId::Edit5, L"Edit", 168, 496, 72, 21, L"", kEditStyle, kNotEditStyle},
+    {"Memo2", ControlId::Memo2, L"Edit", 288, 496, 80, 21, L"", kMemoStyle, kNotMemoStyle | WS_VSCROLL},
+    {"Button2", ControlId::Button2, L"Button", 248, 496, 32, 21, L"=", WS_TABSTOP, BS_DEFPUSHBUTTON},
+    {"Label8", ControlId::Label8, L"Static", 40, 432, -1, -1, SpecText(ControlId::Label8), SS_NOPREFIX, WS_TABSTOP},
+    {"Label9", ControlId::Label9, L"Static", 40, 32, -1, -1, SpecText(ControlId::Label9), SS_NOPREFIX, WS_TABSTOP},
+};
+
+class Form1Controls : public Form1Window, public testing::WithParamInterface<ControlCase> {};
+
+TEST_P(Form1Controls, StandInPlaceWithTheirTextsAndKinds) {
+    const ControlCase& c = GetParam();
+    const HWND control = Control(c.id);
+    ASSERT_NE(control, nullptr);
+    EXPECT_EQ(ClassOf(control), c.className);
+    const RECT place = PlaceOf(control);
+    EXPECT_EQ(place.left, c.left);
+    EXPECT_EQ(place.top, c.top);
+    if (c.width >= 0) {
+        EXPECT_EQ(place.right - place.left, c.width);
+    }
+    if (c.height >= 0) {
+        EXPECT_EQ(place.bottom - place.top, c.height);
+    }
+    EXPECT_EQ(WindowText(control), c.text);
+
+    const auto style = static_cast<DWORD>(GetWindowLongPtrW(control, GWL_STYLE));
+    EXPECT_EQ(style & c.requiredStyle, c.requiredStyle);
+    EXPECT_EQ(style & c.forbiddenStyle, 0u);
+    const std::wstring className = c.className;
+    if (className == L"Static") {
+        EXPECT_EQ(style & SS_TYPEMASK, static_cast<DWORD>(SS_LEFTNOWORDWRAP)) << "no wrapping";
+    } else if (className == L"Button") {
+        EXPECT_EQ(style & BS_TYPEMASK, static_cast<DWORD>(BS_PUSHBUTTON));
+    } else if (className == L"ComboBox") {
+        EXPECT_EQ(style & 3u, static_cast<DWORD>(CBS_DROPDOWN)) << "editable";
+    } else if (c.requiredStyle == kEditStyle) {
+        EXPECT_GE(static_cast<std::size_t>(SendMessageW(control, EM_GETLIMITTEXT, 0, 0)), 0x7FFFFFFEu) << "no limit";
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Description, Form1Controls, testing::ValuesIn(kControlCases),
+                         [](const auto& row) { return std::string(row.param.name); });
+
+struct ListCase {
+    const char* name;
+    ControlId id;
+    std::vector<std::wstring> items;
+    int selected;
+};
+
+const ListCase kLists[] = {
+    {"periods", ControlId::ComboBox1, {L"mesiac", L"\u0161tvr\u0165rok", L"polrok", L"rok"}, 2},
+    {"operations", ControlId::ComboBox2, {L"+", L"-", L"*", L"/", L"^"}, 0},
+};
+
+class Form1Lists : public Form1Window, public testing::WithParamInterface<ListCase> {};
+
+TEST_P(Form1Lists, HoldTheirItemsInOrderWithOneSelected) {
+    const ListCase& c = GetParam();
+    const HWND list = Control(c.id);
+    std::vector<std::wstring> items;
+    for (int i = 0; i < static_cast<int>(SendMessageW(list, CB_GETCOUNT, 0, 0)); ++i) {
+        std::wstring item(static_cast<std::size_t>(SendMessageW(list, CB_GETLBTEXTLEN, i, 0)), L'\0');
+        SendMessageW(list, CB_GETLBTEXT, i, reinterpret_cast<LPARAM>(item.data()));
+        items.push_back(item);
+    }
+    EXPECT_EQ(items, c.items);
+    EXPECT_EQ(SendMessageW(list, CB_GETCURSEL, 0, 0), c.selected);
+
+    // Dropped down, the list shows every item: up to eight rows would be in view.
+    EXPECT_EQ(SendMessageW(list, CB_GETMINVISIBLE, 0, 0), 8);
+    RECT dropped{};
+    SendMessageW(list, CB_GETDROPPEDCONTROLRECT, 0, reinterpret_cast<LPARAM>(&dropped));
+    RECT field{};
+    GetWindowRect(list, &field);
+    const auto rowHeight = static_cast<LONG>(SendMessageW(list, CB_GETITEMHEIGHT, 0, 0));
+    EXPECT_GE((dropped.bottom - dropped.top) - (field.bottom - field.top),
+              static_cast<LONG>(c.items.size()) * rowHeight);
+}
+
+INSTANTIATE_TEST_SUITE_P(DropDownLists, Form1Lists, testing::ValuesIn(kLists),
+                         [](const auto& row) { return std::string(row.param.name); });
+
+// Measures texts in the font the controls use.
+class TextMeasure {
+public:
+    explicit TextMeasure(HWND control) : control_(control), context_(GetDC(control)) {
+        previous_ = SelectObject(context_, reinterpret_cast<HFONT>(SendMessageW(control, WM_GETFONT, 0, 0)));
+    }
+    ~TextMeasure() {
+        SelectObject(context_, previous_);
+        ReleaseDC(control_, context_);
+    }
+    LONG LineHeight() const {
+        TEXTMETRICW metrics{};
+        GetTextMetricsW(context_, &metrics);
+        return metrics.tmHeight;
+    }
+    LONG Width(const std::wstring& line) const {
+        SIZE extent{};
+        GetTextExtentPoint32W(context_, line.c_str(), static_cast<int>(line.size()), &extent);
+        return extent.cx;
+    }
+
+private:
+    HWND control_;
+    HDC context_;
+    HGDIOBJ previous_;
+};
+
+std::vector<std::wstring> LabelLines(ControlId id) { return SplitLines(win32::Utf8ToWide(form::Spec(id).text)); }
+
+TEST_F(Form1Window, LabelsTakeTheSizeOfTheirTextWithoutWrapping) {
+    for (const form::ControlSpec& spec : form::kControls) {
+        if (spec.kind != form::ControlKind::Label) continue;
+        SCOPED_TRACE(spec.name);
+        const TextMeasure measure(Control(spec.id));
+        const std::vector<std::wstring> lines = LabelLines(spec.id);
+        const RECT place = PlaceOf(Control(spec.id));
+        EXPECT_EQ(place.bottom - place.top, static_cast<LONG>(lines.size()) * measure.LineHeight()) << "a row a line";
+        LONG widest = 0;
+        for (const std::wstring& line : lines) widest = std::max(widest, measure.Width(line));
+        EXPECT_EQ(place.right - place.left, widest);
+    }
+}
+
+// Where a label's letters stand, from the label's own drawing: a font wider than
+// the layout's may push its blank tail under the next control, but no letter.
+RECT LettersOf(HWND label) {
+    RECT client{};
+    GetClientRect(label, &client);
+    const HDC screen = GetDC(label);
+    const HDC memory = CreateCompatibleDC(screen);
+    const HBITMAP bitmap = CreateCompatibleBitmap(screen, client.right, client.bottom);
+    const HGDIOBJ previous = SelectObject(memory, bitmap);
+    SendMessageW(label, WM_PRINTCLIENT, reinterpret_cast<WPARAM>(memory), PRF_CLIENT | PRF_ERASEBKGND);
+    LONG inkRight = 0;
+    for (LONG y = 0; y < client.bottom; ++y) {
+        for (LONG x = inkRight; x < client.right; ++x) {
+            const COLORREF pixel = GetPixel(memory, x, y);
+            if (GetRValue(pixel) + GetGValue(pixel) + GetBValue(pixel) < 3 * 128) inkRight = x + 1;
+        }
+    }
+    SelectObject(memory, previous);
+    DeleteObject(bitmap);
+    DeleteDC(memory);
+    ReleaseDC(label, screen);
+    RECT letters = PlaceOf(label);
+    letters.right = letters.left + inkRight;
+    return letters;
+}
+
+TEST_F(Form1Window, ControlsNeitherOverlapNorLeaveTheWindow) {
+    const RECT client{0, 0, 800, 600};
+    const auto placeOf = [this](const form::ControlSpec& spec) {
+        return spec.kind == form::ControlKind::Label ? LettersOf(Control(spec.id)) : PlaceOf(Control(spec.id));
+    };
+    for (const form::ControlSpec& a : form::kControls) {
+        const RECT placeA = placeOf(a);
+        RECT inside{};
+        IntersectRect(&inside, &placeA, &client);
+        EXPECT_TRUE(EqualRect(&inside, &placeA)) << a.name << " leaves the client area";
+        for (const form::ControlSpec& b : form::kControls) {
+            if (a.id >= b.id) continue;
+            const RECT placeB = placeOf(b);
+            RECT overlap{};
+            EXPECT_FALSE(IntersectRect(&overlap, &placeA, &placeB))
+                << a.name << " overlaps " << b.name << " by " << overlap.right - overlap.left << " x "
+                << overlap.bottom - overlap.top;
+        }
+    }
+}
+
+TEST_F(Form1Window, CarriesTheIconInEverySizeAndTheManifest) {
+    const HRSRC group = FindResourceW(nullptr, L"MAINICON", RT_GROUP_ICON);
+    ASSERT_NE(group, nullptr);
+#pragma pack(push, 2)
+    struct GroupEntry {
+        BYTE width, height, colours, reserved;
+        WORD planes, bitCount;
+        DWORD bytes;
+        WORD id;
+    };
+#pragma pack(pop)
+    const auto* header = static_cast<const WORD*>(LockResource(LoadResource(nullptr, group)));
+    const auto* entries = reinterpret_cast<const GroupEntry*>(header + 3);
+    std::set<int> sizes;
+    for (int i = 0; i < header[2]; ++i) {
+        const int size = entries[i].width == 0 ? 256 : entries[i].width;
+        sizes.insert(size);
+        EXPECT_EQ(entries[i].bitCount, 32) << size;
+        const HRSRC image = FindResourceW(nullptr, MAKEINTRESOURCEW(entries[i].id), RT_ICON);
+        const auto* bytes = static_cast<const unsigned char*>(LockResource(LoadResource(nullptr, image)));
+        const bool png = std::memcmp(bytes, "\x89PNG", 4) == 0;
+        EXPECT_EQ(png, size == 256) << size << ": only the largest picture is stored as PNG";
+    }
+    EXPECT_EQ(sizes, (std::set<int>{16, 32, 48, 64, 128, 256}));
+
+    const HRSRC manifest = FindResourceW(nullptr, MAKEINTRESOURCEW(1), RT_MANIFEST);
+    ASSERT_NE(manifest, nullptr);
+    const std::string text(static_cast<const char*>(LockResource(LoadResource(nullptr, manifest))),
+                           SizeofResource(nullptr, manifest));
+    EXPECT_NE(text.find("name=\"Microsoft.Windows.Common-Controls\" version=\"6.0.0.0\""), std::string::npos);
+    EXPECT_NE(text.find("level=\"asInvoker\" uiAccess=\"false\""), std::string::npos);
+}
+
+// ---------------------------------------------------------------- focus and keys
+
+TEST_F(Form1Window, FirstShowFocusesEdit1WithItsTextSelected) {
+    EXPECT_EQ(GetFocus(), Control(ControlId::Edit1));
+    DWORD start = 1, end = 0;
+    SendMessageW(Control(ControlId::Edit1), EM_GETSEL, reinterpret_cast<WPARAM>(&start), reinterpret_cast<LPARAM>(&end));
+    EXPECT_EQ(start, 0u);
+    EXPECT_EQ(end, 5u);
+}
+
+struct TabCase {
+    const char* name;
+    bool backwards;
+};
+
+class Form1TabOrder : public Form1Window, public testing::WithParamInterface<TabCase> {};
+
+// The selection a control shows after the focus came in: edit fields and the text
+// part of the lists have all of it selected, the read-only boxes nothing.
+std::pair<DWORD, DWORD> Selection(HWND control) {
+    DWORD start = 0, end = 0;
+    if (ClassOf(control) == L"ComboBox") {
+        const auto both = static_cast<DWORD>(SendMessageW(control, CB_GETEDITSEL, 0, 0));
+        return {LOWORD(both), HIWORD(both)};
+    }
+    SendMessageW(control, EM_GETSEL, reinterpret_cast<WPARAM>(&start), reinterpret_cast<LPARAM>(&end));
+    return {start, end};
+}
+
+TEST_P(Form1TabOrder, CyclesThroughTheElevenTabStops) {
+    std::vector<ControlId> expected = {ControlId::Edit1,     ControlId::Edit2, ControlId::ComboBox1, ControlId::Edit3,
+                                       ControlId::Button1,   ControlId::Memo1, ControlId::Edit4,     ControlId::ComboBox2,
+                                       ControlId::Edit5,     ControlId::Button2, ControlId::Memo2};
+    if (GetParam().backwards) std::reverse(expected.begin() + 1, expected.end());
+    Type(ControlId::Edit4, L"6");
+    SetWindowTextW(Control(ControlId::Memo1), L"line one\r\nline two");
+    SetWindowTextW(Control(ControlId::Memo2), L"13,000");
+    ASSERT_EQ(FocusedControl(), Control(ControlId::Edit1));
+
+    for (std::size_t step = 1; step <= expected.size(); ++step) {
+        PressKey(VK_TAB, GetParam().backwards);
+        const ControlId arrived = expected[step % expected.size()];
+        const form::ControlSpec& spec = form::Spec(arrived);
+        SCOPED_TRACE(spec.name);
+        ASSERT_EQ(FocusedControl(), Control(arrived));
+        const auto [start, end] = Selection(Control(arrived));
+        const auto length = static_cast<DWORD>(GetWindowTextLengthW(Control(arrived)));
+        if (spec.kind == form::ControlKind::Memo) {
+            EXPECT_EQ(start, end) << "nothing selected in a read-only box";
+        } else if (spec.kind != form::ControlKind::Button) {
+            EXPECT_TRUE(start == 0 && end == length) << "whole text selected: " << start << ".." << end;
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Directions, Form1TabOrder,
+                         testing::Values(TabCase{"tab", false}, TabCase{"shift_tab", true}),
+                         [](const auto& row) { return std::string(row.param.name); });
+
+struct KeyCase {
+    const char* name;
+    ControlId focus;
+    WPARAM key;
+    std::size_t memo1Lines;
+    const wchar_t* memo2;
+};
+
+const KeyCase kKeys[] = {
+    {"enter_in_an_edit_field_starts_nothing", ControlId::Edit3, VK_RETURN, 0, L""},
+    {"enter_in_a_drop_down_list_starts_nothing", ControlId::ComboBox1, VK_RETURN, 0, L""},
+    {"enter_in_a_read_only_box_starts_nothing", ControlId::Memo1, VK_RETURN, 0, L""},
+    {"enter_on_button1_runs_the_schedule", ControlId::Button1, VK_RETURN, 63, L""},
+    {"enter_on_button2_runs_the_helper", ControlId::Button2, VK_RETURN, 0, L"13,000"},
+    {"escape_in_an_edit_field_does_nothing", ControlId::Edit4, VK_ESCAPE, 0, L""},
+    {"escape_in_a_drop_down_list_does_nothing", ControlId::ComboBox2, VK_ESCAPE, 0, L""},
+    {"escape_in_a_read_only_box_does_nothing", ControlId::Memo2, VK_ESCAPE, 0, L""},
+    {"escape_on_a_button_does_nothing", ControlId::Button1, VK_ESCAPE, 0, L""},
+};
+
+class Form1Keys : public Form1Window, public testing::WithParamInterface<KeyCase> {};
+
+TEST_P(Form1Keys, EnterClicksOnlyAFocusedButtonAndEscapeNothing) {
+    const KeyCase& c = GetParam();
+    Type(ControlId::Edit4, L"6");
+    Type(ControlId::Edit5, L"7");
+    SetFocus(Control(c.focus));
+    PressKey(c.key);
+    ASSERT_TRUE(IsWindow(Window())) << "the window stays open";
+    EXPECT_EQ(FocusedControl(), Control(c.focus));
+    EXPECT_EQ(Memo1Lines().size(), c.memo1Lines);
+    EXPECT_EQ(Text(ControlId::Memo2), c.memo2);
+    EXPECT_TRUE(dialogs_.empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Keys, Form1Keys, testing::ValuesIn(kKeys),
+                         [](const auto& row) { return std::string(row.param.name); });
+
+struct ClickCase {
+    const char* name;
+    bool inTextPartOfList;
+    ControlId id;
+};
+
+class Form1FirstClick : public Form1Window, public testing::WithParamInterface<ClickCase> {};
+
+TEST_P(Form1FirstClick, SelectsTheWholeTextOnlyWhenItBringsTheFocus) {
+    HWND target = Control(GetParam().id);
+    if (GetParam().inTextPartOfList) {
+        COMBOBOXINFO parts{};
+        parts.cbSize = sizeof parts;
+        ASSERT_TRUE(GetComboBoxInfo(target, &parts));
+        target = parts.hwndItem;
+    }
+    const auto length = static_cast<DWORD>(GetWindowTextLengthW(target));
+    const auto click = [&] {
+        SendMessageW(target, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(3, 5));
+        SendMessageW(target, WM_LBUTTONUP, 0, MAKELPARAM(3, 5));
+        Pump();
+    };
+    click();
+    EXPECT_EQ(GetFocus(), target);
+    EXPECT_EQ(Selection(target), std::make_pair(DWORD{0}, length));
+    click();
+    const auto [start, end] = Selection(target);
+    EXPECT_EQ(start, end) << "a second click only places the caret";
+}
+
+INSTANTIATE_TEST_SUITE_P(Fields, Form1FirstClick,
+                         testing::Values(ClickCase{"edit_field", false, ControlId::Edit2},
+                                         ClickCase{"text_part_of_a_list", true, ControlId::ComboBox1}),
+                         [](const auto& row) { return std::string(row.param.name); });
+
+// ---------------------------------------------------------------- texts and handlers
+
+TEST_F(Form1Window, TextsCrossBetweenControlsAndHandlersExactly) {
+    const std::wstring typed = L"\U0001F600 \u20AC\u00A0\u0161 %s \"x\"";
+    Type(ControlId::Edit4, typed.c_str());
+    EXPECT_EQ(form_->Text(ControlId::Edit4), win32::WideToUtf8(typed));
+    Type(ControlId::ComboBox1, L"Rok ");
+    EXPECT_EQ(form_->Text(ControlId::ComboBox1), "Rok ");
+
+    form_->AddLine(ControlId::Memo1, "prv\u00FD");
+    form_->AddLine(ControlId::Memo1, "");
+    form_->AddLine(ControlId::Memo1, "tret\u00ED \u20AC");
+    EXPECT_EQ(form_->Text(ControlId::Memo1), "prv\u00FD\r\n\r\ntret\u00ED \u20AC");
+    EXPECT_EQ(Text(ControlId::Memo1), L"prv\u00FD\r\n\r\ntret\u00ED \u20AC");
+    form_->SetText(ControlId::Memo2, "12,500");
+    EXPECT_EQ(form_->Text(ControlId::Memo2), "12,500");
+    form_->ClearLines(ControlId::Memo1);
+    EXPECT_EQ(form_->Text(ControlId::Memo1), "");
+    EXPECT_EQ(Text(ControlId::Memo1), L"");
+}
+
+TEST_F(Form1Window, PrepocitajFillsMemo1WithTheScheduleUnderACommaSeparator) {
+    Click(ControlId::Button1);
+    const std::vector<std::wstring> lines = Memo1Lines();
+    ASSERT_EQ(lines.size(), 63u);
+    EXPECT_EQ(lines[0], L"Na\u0161etren\u00E1 suma po 1. \u00FArokovacom obdob\u00ED: 227,26 \u20AC");
+    EXPECT_EQ(lines[60], L"Na\u0161etren\u00E1 suma: 7828,93 \u20AC");
+    EXPECT_EQ(lines[61], L"Vlo\u017Een\u00E1 suma: 6917,40 \u20AC");
+    EXPECT_EQ(lines[62], L"\u00DAroky: 911,53 \u20AC");
+    EXPECT_TRUE(dialogs_.empty());
+
+    CoreSchedule schedule;
+    core::ComputeSavings({"113,4", "1", "polrok", "60"}, kCommaSettings, schedule);
+    EXPECT_EQ(Text(ControlId::Memo1), JoinLines(schedule.lines)) << "every line as the core wrote it";
+}
+
+TEST_F(Form1Window, ReadsTheSeparatorsAgainWhenTheSettingsChange) {
+    SettingsChangeTo(kPointSettings);
+    Click(ControlId::Button1);
+    ASSERT_EQ(dialogs_.size(), 1u);
+    EXPECT_EQ(dialogs_[0].text, L"\"113,4\" is an invalid float." + std::wstring(kErrorDialogTail));
+    EXPECT_TRUE(Memo1Lines().empty());
+
+    SettingsChangeTo(kCommaSettings);
+    Click(ControlId::Button1);
+    EXPECT_EQ(Memo1Lines().size(), 63u);
+    EXPECT_EQ(dialogs_.size(), 1u);
+}
+
+TEST_F(Form1Window, HelperResultReplacesMemo2AndXReusesIt) {
+    Type(ControlId::Edit4, L"6");
+    Type(ControlId::Edit5, L"7");
+    Click(ControlId::Button2);
+    EXPECT_EQ(Text(ControlId::Memo2), L"13,000");
+    Type(ControlId::Edit4, L"x");
+    Type(ControlId::ComboBox2, L"*");
+    Type(ControlId::Edit5, L"2");
+    Click(ControlId::Button2);
+    EXPECT_EQ(Text(ControlId::Memo2), L"26,000");
+    EXPECT_TRUE(dialogs_.empty());
+}
+
+// ---------------------------------------------------------------- the dialogs
+
+TEST_F(Form1Window, WarningIsAnInformationMessageWithOnlyOk) {
+    Type(ControlId::Edit3, L"0");
+    Click(ControlId::Button1);
+    ASSERT_EQ(dialogs_.size(), 1u);
+    EXPECT_EQ(dialogs_[0].text, L"Zadali ste zl\u00FD po\u010Det \u00FArokovac\u00EDch obdob\u00ED!");
+    EXPECT_EQ(dialogs_[0].caption, kTitle);
+    EXPECT_EQ(dialogs_[0].type, static_cast<UINT>(MB_OK)) << "one OK button, no symbol";
+    EXPECT_EQ(dialogs_[0].owner, Window()) << "modal over the window";
+    EXPECT_EQ(dialogs_[0].memo1, L"");
+}
+
+struct ErrorCase {
+    const char* name;
+    std::vector<std::pair<ControlId, const wchar_t*>> typed;
+    ControlId button;
+    std::wstring firstLine;
+};
+
+const ErrorCase kErrors[] = {
+    {"conversion_error_in_edit1", {{ControlId::Edit1, L"abc"}}, ControlId::Button1, L"\"abc\" is an invalid float."},
+    {"percent_signs_shown_literally", {{ControlId::Edit1, L"5%s%d"}}, ControlId::Button1,
+     L"\"5%s%d\" is an invalid float."},
+    {"typed_letters_quoted_exactly", {{ControlId::Edit3, L"\u0161es\u0165"}}, ControlId::Button1,
+     L"\"\u0161es\u0165\" is an invalid integer."},
+    {"division_by_zero_in_the_helper",
+     {{ControlId::Edit4, L"6"}, {ControlId::ComboBox2, L"/"}, {ControlId::Edit5, L"0"}},
+     ControlId::Button2,
+     L"Division by zero."},
+    {"zero_by_zero_in_the_helper",
+     {{ControlId::Edit4, L"0"}, {ControlId::ComboBox2, L"/"}, {ControlId::Edit5, L"0"}},
+     ControlId::Button2,
+     L"Invalid floating point operation."},
+};
+
+class Form1Errors : public Form1Window, public testing::WithParamInterface<ErrorCase> {};
+
+TEST_P(Form1Errors, ShowTheErrorDialogAndGoOnAfterOk) {
+    const ErrorCase& c = GetParam();
+    for (const auto& [id, text] : c.typed) Type(id, text);
+    SetWindowTextW(Control(ControlId::Memo2), L"1,000");
+    Click(c.button);
+    ASSERT_EQ(dialogs_.size(), 1u);
+    EXPECT_EQ(dialogs_[0].text, c.firstLine + kErrorDialogTail);
+    EXPECT_EQ(dialogs_[0].caption, kTitle);
+    EXPECT_EQ(dialogs_[0].type, kErrorDialogType);
+    EXPECT_EQ(dialogs_[0].owner, Window());
+
+    ASSERT_TRUE(IsWindow(Window())) << "OK goes on";
+    EXPECT_EQ(Text(ControlId::Memo2), L"1,000") << "a failed helper leaves the result box";
+    Click(c.button);
+    EXPECT_EQ(dialogs_.size(), 2u) << "the same click fails the same way again";
+}
+
+INSTANTIATE_TEST_SUITE_P(Handlers, Form1Errors, testing::ValuesIn(kErrors),
+                         [](const auto& row) { return std::string(row.param.name); });
+
+// The schedule's lines reach Memo1 in one go, but never later than a dialog.
+TEST_F(Form1Window, Memo1HoldsTheLinesSoFarWhenTheErrorDialogOpens) {
+    Type(ControlId::Edit1, L"1e306");
+    Type(ControlId::Edit3, L"300");
+    Click(ControlId::Button1);
+
+    CoreSchedule schedule;
+    try {
+        core::ComputeSavings({"1e306", "1", "polrok", "300"}, kCommaSettings, schedule);
+    } catch (const core::EOverflow&) {
+    }
+    ASSERT_GT(schedule.lines.size(), 100u);
+    ASSERT_LT(schedule.lines.size(), 300u);
+    ASSERT_EQ(dialogs_.size(), 1u);
+    EXPECT_EQ(dialogs_[0].text, L"Floating point overflow." + std::wstring(kErrorDialogTail));
+    EXPECT_EQ(dialogs_[0].memo1, JoinLines(schedule.lines));
+    EXPECT_EQ(Text(ControlId::Memo1), JoinLines(schedule.lines));
+}
+
+TEST_F(Form1Window, CancelInTheErrorDialogEndsTheProgramWithStatusZero) {
+    answer_ = IDCANCEL;
+    Type(ControlId::Edit4, L"6");
+    Type(ControlId::ComboBox2, L"/");
+    Type(ControlId::Edit5, L"0");
+    EXPECT_EXIT(Click(ControlId::Button2), testing::ExitedWithCode(0), "");
+}
+
+// The system's own message box, found and answered by key while it is open.
+struct RealBoxCase {
+    const char* name;
+    const wchar_t* count;  // Edit3: "0" gives the warning, "abc" an error
+    WPARAM answerKey;
+    std::wstring text;
+    bool hasCancel;
+};
+
+const RealBoxCase kRealBoxes[] = {
+    {"warning_closed_with_enter", L"0", VK_RETURN, L"Zadali ste zl\u00FD po\u010Det \u00FArokovac\u00EDch obdob\u00ED!",
+     false},
+    {"warning_closed_with_escape", L"0", VK_ESCAPE, L"Zadali ste zl\u00FD po\u010Det \u00FArokovac\u00EDch obdob\u00ED!",
+     false},
+    {"error_dialog_enter_goes_on", L"abc", VK_RETURN,
+     L"\"abc\" is an invalid integer." + std::wstring(kErrorDialogTail), true},
+};
+
+class Form1RealBoxes : public Form1Window, public testing::WithParamInterface<RealBoxCase> {};
+
+TEST_P(Form1RealBoxes, ShowTheTextUnderTheTitleAndAnswerTheKey) {
+    const RealBoxCase& c = GetParam();
+    realBox_.emplace();
+    realBox_->answerKey = c.answerKey;
+    Type(ControlId::Edit3, c.count);
+    Click(ControlId::Button1);
+    ASSERT_TRUE(realBox_->seen);
+    EXPECT_EQ(realBox_->caption, kTitle);
+    EXPECT_EQ(realBox_->text, c.text);
+    EXPECT_TRUE(realBox_->hasOk);
+    EXPECT_EQ(realBox_->hasCancel, c.hasCancel);
+    EXPECT_TRUE(IsWindow(Window()));
+    EXPECT_TRUE(IsWindowEnabled(Window())) << "the window takes input again";
+}
+
+INSTANTIATE_TEST_SUITE_P(MessageBoxes, Form1RealBoxes, testing::ValuesIn(kRealBoxes),
+                         [](const auto& row) { return std::string(row.param.name); });
+
+TEST_F(Form1Window, EscapeInTheRealErrorDialogEndsTheProgramWithStatusZero) {
+    realBox_.emplace();
+    realBox_->answerKey = VK_ESCAPE;
+    Type(ControlId::Edit3, L"abc");
+    EXPECT_EXIT(Click(ControlId::Button1), testing::ExitedWithCode(0), "");
+}
+
+}  // namespace

@@ -1,0 +1,351 @@
+#include "win32/tform1_window.h"
+
+#include <commctrl.h>
+
+#include "win32/utf.h"
+
+namespace win32 {
+namespace {
+
+using form::ControlId;
+using form::ControlKind;
+using form::ControlSpec;
+
+constexpr wchar_t kWindowClass[] = L"TForm1";
+// A fixed frame with a title bar, the system menu and the close button only.
+constexpr DWORD kWindowStyle = WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU;
+constexpr DWORD kWindowExStyle = 0;
+// Control ids stay clear of IDOK and IDCANCEL, which the dialog keys send for Enter and Escape.
+constexpr int kFirstControlId = 100;
+constexpr int kDropDownRows = 8;
+
+std::size_t Index(ControlId id) { return static_cast<std::size_t>(id); }
+
+HINSTANCE Instance() { return GetModuleHandleW(nullptr); }
+
+// The desktop's message font, for the window and all its controls.
+HFONT CreateMessageFont() {
+    NONCLIENTMETRICSW metrics{};
+    metrics.cbSize = sizeof metrics;
+    if (!SystemParametersInfoW(SPI_GETNONCLIENTMETRICS, sizeof metrics, &metrics, 0))
+        return static_cast<HFONT>(GetStockObject(DEFAULT_GUI_FONT));
+    return CreateFontIndirectW(&metrics.lfMessageFont);
+}
+
+void RegisterWindowClass(WNDPROC windowProc) {
+    WNDCLASSEXW windowClass{};
+    windowClass.cbSize = sizeof windowClass;
+    if (GetClassInfoExW(Instance(), kWindowClass, &windowClass)) return;
+    windowClass.lpfnWndProc = windowProc;
+    windowClass.hInstance = Instance();
+    windowClass.hIcon = static_cast<HICON>(LoadImageW(Instance(), L"MAINICON", IMAGE_ICON, GetSystemMetrics(SM_CXICON),
+                                                      GetSystemMetrics(SM_CYICON), LR_SHARED));
+    windowClass.hIconSm = static_cast<HICON>(LoadImageW(Instance(), L"MAINICON", IMAGE_ICON,
+                                                        GetSystemMetrics(SM_CXSMICON), GetSystemMetrics(SM_CYSMICON),
+                                                        LR_SHARED));
+    windowClass.hCursor = LoadCursorW(nullptr, IDC_ARROW);
+    windowClass.hbrBackground = reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1);
+    windowClass.lpszClassName = kWindowClass;
+    RegisterClassExW(&windowClass);
+}
+
+struct NativeControl {
+    const wchar_t* className;
+    DWORD style;
+    DWORD exStyle;
+};
+
+NativeControl NativeControlFor(const ControlSpec& spec) {
+    // Clipping siblings: a label grown wider in a wide font never paints over its neighbour.
+    const DWORD common = WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS | (spec.tabOrder >= 0 ? WS_TABSTOP : 0);
+    switch (spec.kind) {
+    case ControlKind::Edit:
+        return {WC_EDITW, common | ES_LEFT | ES_AUTOHSCROLL, WS_EX_CLIENTEDGE};
+    case ControlKind::ComboBox:
+        return {WC_COMBOBOXW, common | WS_VSCROLL | CBS_DROPDOWN | CBS_AUTOHSCROLL, 0};
+    case ControlKind::Memo:
+        // No horizontal scrolling of any kind, so that words wrap at the box's width.
+        return {WC_EDITW,
+                common | ES_LEFT | ES_MULTILINE | ES_READONLY | ES_AUTOVSCROLL |
+                    (spec.verticalScrollBar ? WS_VSCROLL : 0),
+                WS_EX_CLIENTEDGE};
+    case ControlKind::Button:
+        return {WC_BUTTONW, common | BS_PUSHBUTTON, 0};
+    case ControlKind::Label:
+        return {WC_STATICW, common | SS_LEFTNOWORDWRAP | SS_NOPREFIX, 0};
+    }
+    return {WC_STATICW, common, 0};
+}
+
+// Edit fields and the text part of the drop-down lists: the first click that
+// brings the focus in selects the whole text, as tabbing in does.
+LRESULT CALLBACK SelectAllOnFocusingClick(HWND edit, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR,
+                                          DWORD_PTR) {
+    if (message == WM_LBUTTONDOWN && GetFocus() != edit) {
+        SetFocus(edit);
+        SendMessageW(edit, EM_SETSEL, 0, -1);
+        return 0;
+    }
+    return DefSubclassProc(edit, message, wParam, lParam);
+}
+
+// Read-only boxes: a multi-line edit asks for every key, which would keep Tab,
+// Enter and Escape from the dialog keys, and asks to have its text selected when
+// tabbed into. The boxes want neither.
+LRESULT CALLBACK ReadOnlyBoxKeys(HWND box, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR, DWORD_PTR) {
+    if (message == WM_GETDLGCODE)
+        return DefSubclassProc(box, message, wParam, lParam) & ~(DLGC_WANTALLKEYS | DLGC_WANTTAB | DLGC_HASSETSEL);
+    return DefSubclassProc(box, message, wParam, lParam);
+}
+
+// Labels take the size of their text in the window's font; lines break only at
+// the text's own line breaks.
+void SizeToText(HWND label, HFONT font, const std::wstring& text) {
+    const HDC context = GetDC(label);
+    const HGDIOBJ previousFont = SelectObject(context, font);
+    RECT bounds{};
+    DrawTextW(context, text.c_str(), static_cast<int>(text.size()), &bounds,
+              DT_CALCRECT | DT_LEFT | DT_EXPANDTABS | DT_NOPREFIX);
+    SelectObject(context, previousFont);
+    ReleaseDC(label, context);
+    SetWindowPos(label, nullptr, 0, 0, bounds.right - bounds.left, bounds.bottom - bounds.top,
+                 SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
+void FillDropDownList(HWND comboBox, const ControlSpec& spec) {
+    for (const std::string_view item : spec.items)
+        SendMessageW(comboBox, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(Utf8ToWide(item).c_str()));
+    if (spec.itemIndex >= 0)
+        SendMessageW(comboBox, CB_SETCURSEL, static_cast<WPARAM>(spec.itemIndex), 0);
+    else
+        SetWindowTextW(comboBox, Utf8ToWide(spec.text).c_str());
+    SendMessageW(comboBox, CB_LIMITTEXT, 0, 0);
+
+    // The height a drop-down list is given is its dropped-down height: the field and the rows.
+    SendMessageW(comboBox, CB_SETMINVISIBLE, kDropDownRows, 0);
+    RECT field{};
+    GetWindowRect(comboBox, &field);
+    const auto rowHeight = static_cast<int>(SendMessageW(comboBox, CB_GETITEMHEIGHT, 0, 0));
+    SetWindowPos(comboBox, nullptr, 0, 0, spec.width, field.bottom - field.top + kDropDownRows * rowHeight + 2,
+                 SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+
+    COMBOBOXINFO parts{};
+    parts.cbSize = sizeof parts;
+    if (GetComboBoxInfo(comboBox, &parts)) SetWindowSubclass(parts.hwndItem, SelectAllOnFocusingClick, 0, 0);
+}
+
+std::string Join(const std::vector<std::string>& lines) {
+    std::string text;
+    for (const std::string& line : lines) {
+        if (&line != &lines.front()) text += "\r\n";
+        text += line;
+    }
+    return text;
+}
+
+}  // namespace
+
+TForm1::TForm1(Environment environment)
+    : environment_(std::move(environment)), settings_(environment_.readSettings()), font_(CreateMessageFont()) {
+    RegisterWindowClass(WindowProc);
+    const form::WindowSpec& spec = form::kWindow;
+    // The description places the client area; the frame and the title bar lie outside it.
+    RECT frame{spec.left, spec.top, spec.left + spec.clientWidth, spec.top + spec.clientHeight};
+    AdjustWindowRectEx(&frame, kWindowStyle, FALSE, kWindowExStyle);
+    CreateWindowExW(kWindowExStyle, kWindowClass, Utf8ToWide(spec.caption).c_str(), kWindowStyle, frame.left,
+                    frame.top, frame.right - frame.left, frame.bottom - frame.top, nullptr, nullptr, Instance(),
+                    this);
+    if (window_ == nullptr) return;
+    SendMessageW(window_, WM_SETFONT, reinterpret_cast<WPARAM>(font_), FALSE);
+    CreateControls();
+    form::FormCreate(*this);
+    WriteMemos();
+}
+
+TForm1::~TForm1() {
+    if (window_ != nullptr) DestroyWindow(window_);
+    DeleteObject(font_);
+}
+
+void TForm1::Show() {
+    ShowWindow(window_, SW_SHOW);
+    UpdateWindow(window_);
+}
+
+bool TForm1::TranslateDialogMessage(MSG& msg) { return window_ != nullptr && IsDialogMessageW(window_, &msg); }
+
+void TForm1::CreateControls() {
+    for (const ControlSpec& spec : form::kControls) controls_[Index(spec.id)] = CreateControl(spec);
+    StackInTabOrder();
+}
+
+HWND TForm1::CreateControl(const ControlSpec& spec) {
+    const NativeControl native = NativeControlFor(spec);
+    const std::wstring text = spec.kind == ControlKind::ComboBox ? std::wstring() : Utf8ToWide(spec.text);
+    const HWND control = CreateWindowExW(
+        native.exStyle, native.className, text.c_str(), native.style, spec.left, spec.top, spec.width, spec.height,
+        window_, reinterpret_cast<HMENU>(static_cast<INT_PTR>(kFirstControlId + static_cast<int>(Index(spec.id)))),
+        Instance(), nullptr);
+    SendMessageW(control, WM_SETFONT, reinterpret_cast<WPARAM>(font_), FALSE);
+    switch (spec.kind) {
+    case ControlKind::Edit:
+        SendMessageW(control, EM_SETLIMITTEXT, 0, 0);  // no length limit
+        SetWindowSubclass(control, SelectAllOnFocusingClick, 0, 0);
+        break;
+    case ControlKind::ComboBox:
+        FillDropDownList(control, spec);
+        break;
+    case ControlKind::Memo:
+        SetWindowSubclass(control, ReadOnlyBoxKeys, 0, 0);
+        break;
+    case ControlKind::Label:
+        SizeToText(control, font_, text);
+        break;
+    case ControlKind::Button:
+        break;
+    }
+    return control;
+}
+
+// The dialog keys move the focus along the z-order, so the controls that take the
+// focus are stacked in tab order (Button2 comes before Memo2, though created after it).
+void TForm1::StackInTabOrder() {
+    HWND previous = HWND_TOP;
+    for (const ControlId id : form::TabOrder()) {
+        SetWindowPos(Control(id), previous, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+        previous = Control(id);
+    }
+}
+
+LRESULT CALLBACK TForm1::WindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+    if (message == WM_NCCREATE) {
+        auto* form = static_cast<TForm1*>(reinterpret_cast<const CREATESTRUCTW*>(lParam)->lpCreateParams);
+        form->window_ = window;
+        SetWindowLongPtrW(window, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(form));
+    }
+    auto* form = reinterpret_cast<TForm1*>(GetWindowLongPtrW(window, GWLP_USERDATA));
+    return form != nullptr ? form->HandleMessage(message, wParam, lParam)
+                           : DefWindowProcW(window, message, wParam, lParam);
+}
+
+LRESULT TForm1::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
+    const HWND window = window_;
+    switch (message) {
+    case WM_COMMAND:
+        // A click on a button. Enter reaches the window from the dialog keys as IDOK,
+        // the window having no default button: it clicks the focused push button, and
+        // nothing elsewhere. Escape comes as IDCANCEL and does nothing.
+        if (HIWORD(wParam) == BN_CLICKED)
+            OnButtonClicked(LOWORD(wParam) == IDOK ? GetFocus() : reinterpret_cast<HWND>(lParam));
+        return 0;
+    case WM_ACTIVATE:
+        OnActivate(LOWORD(wParam) != WA_INACTIVE);
+        return 0;
+    case WM_SETTINGCHANGE:
+        settings_ = environment_.readSettings();
+        break;
+    case WM_DESTROY:
+        PostQuitMessage(0);
+        return 0;
+    case WM_NCDESTROY:
+        SetWindowLongPtrW(window, GWLP_USERDATA, 0);
+        window_ = nullptr;
+        break;
+    default:
+        break;
+    }
+    return DefWindowProcW(window, message, wParam, lParam);
+}
+
+// The focus leaves with the window and comes back to the same control; on the
+// first activation it goes to the first control in tab order, its text selected.
+void TForm1::OnActivate(bool active) {
+    if (!active) {
+        const HWND focus = GetFocus();
+        if (focus != nullptr && IsChild(window_, focus)) lastFocus_ = focus;
+        return;
+    }
+    if (lastFocus_ != nullptr && IsWindow(lastFocus_)) {
+        SetFocus(lastFocus_);
+        return;
+    }
+    const HWND first = Control(form::TabOrder().front());
+    SetFocus(first);
+    SendMessageW(first, EM_SETSEL, 0, -1);
+}
+
+void TForm1::OnButtonClicked(HWND button) {
+    if (button == nullptr) return;
+    if (button == Control(ControlId::Button1))
+        RunHandler(form::Button1Click);
+    else if (button == Control(ControlId::Button2))
+        RunHandler(form::Button2Click);
+}
+
+// The one place that runs a handler: an error it raises ends there, in the error
+// dialog, and never travels on through the window procedure.
+void TForm1::RunHandler(Handler handler) {
+    const core::FormatSettings settings = settings_;  // one pair for the whole click
+    try {
+        handler(*this, settings);
+        WriteMemos();
+    } catch (const core::Exception& error) {
+        WriteMemos();
+        ShowErrorDialog(environment_.messageBox, window_, error.Message());
+    } catch (const std::exception& error) {
+        WriteMemos();
+        ShowErrorDialog(environment_.messageBox, window_, error.what());
+    }
+}
+
+std::string TForm1::Text(ControlId id) const {
+    WriteMemos();
+    const HWND control = Control(id);
+    std::wstring text(static_cast<std::size_t>(GetWindowTextLengthW(control)), L'\0');
+    text.resize(static_cast<std::size_t>(GetWindowTextW(control, text.data(), static_cast<int>(text.size()) + 1)));
+    return WideToUtf8(text);
+}
+
+void TForm1::ClearLines(ControlId memo) {
+    MemoLines& memoLines = memoLines_[Index(memo)];
+    memoLines.lines.clear();
+    memoLines.unwritten = true;
+}
+
+void TForm1::AddLine(ControlId memo, std::string line) {
+    MemoLines& memoLines = memoLines_[Index(memo)];
+    memoLines.lines.push_back(std::move(line));
+    memoLines.unwritten = true;
+}
+
+void TForm1::SetText(ControlId memo, const std::string& text) {
+    MemoLines& memoLines = memoLines_[Index(memo)];
+    memoLines.lines.clear();
+    if (!text.empty()) memoLines.lines.push_back(text);
+    memoLines.unwritten = true;
+}
+
+void TForm1::ShowMessage(std::string_view text) {
+    WriteMemos();
+    ShowInformation(environment_.messageBox, window_, text);
+}
+
+void TForm1::WriteMemos() const {
+    for (std::size_t i = 0; i < memoLines_.size(); ++i) {
+        if (!memoLines_[i].unwritten) continue;
+        SetWindowTextW(controls_[i], Utf8ToWide(Join(memoLines_[i].lines)).c_str());
+        memoLines_[i].unwritten = false;
+    }
+}
+
+int RunMessageLoop(TForm1& form) {
+    MSG msg{};
+    while (GetMessageW(&msg, nullptr, 0, 0) > 0) {
+        if (form.TranslateDialogMessage(msg)) continue;
+        TranslateMessage(&msg);
+        DispatchMessageW(&msg);
+    }
+    return static_cast<int>(msg.wParam);
+}
+
+}  // namespace win32
