@@ -6,6 +6,7 @@
 // Counts are 32-bit and wrap around.
 
 #include <cfloat>
+#include <cmath>
 #include <cstdint>
 
 #include "core/errors.h"
@@ -20,12 +21,24 @@ static_assert(LDBL_MANT_DIG == 64 && LDBL_MAX_EXP == 16384,
               "long double must be the x87 80-bit extended format");
 static_assert(DBL_MANT_DIG == 53, "double must be IEEE binary64");
 
+// Raise the arithmetic faults; kept out of line so that the checked operations
+// below stay small enough to inline into the hot loops.
+[[noreturn]] void RaiseOverflow();
+[[noreturn]] void RaiseDivisionByZero(Extended dividend);  // 0/0 is the invalid operation
+
 // Checked extended operations. Operands are always finite (no infinity or NaN
 // ever exists), so an infinite result can only mean overflow.
-Extended Add(Extended a, Extended b);
-Extended Sub(Extended a, Extended b);
-Extended Mul(Extended a, Extended b);
-Extended Div(Extended a, Extended b);
+inline Extended Checked(Extended result) {
+    if (std::isinf(result)) RaiseOverflow();
+    return result;
+}
+inline Extended Add(Extended a, Extended b) { return Checked(a + b); }
+inline Extended Sub(Extended a, Extended b) { return Checked(a - b); }
+inline Extended Mul(Extended a, Extended b) { return Checked(a * b); }
+inline Extended Div(Extended a, Extended b) {
+    if (b == 0) RaiseDivisionByZero(a);
+    return Checked(a / b);
+}
 
 // Rounds to the nearest double; raises EOverflow where that is beyond the double range.
 Number StoreNumber(Extended value);
