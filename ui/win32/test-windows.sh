@@ -40,5 +40,8 @@ wineboot -i >"$work/wineboot.log" 2>&1 || { cat "$work/wineboot.log"; exit 1; }
 # face), and windows that Wine frames itself, as there is no window manager.
 cp /usr/share/wine/fonts/*.ttf "$WINEPREFIX/drive_c/windows/Fonts/"
 wine reg add 'HKCU\Software\Wine\X11 Driver' /v Managed /d N /f >/dev/null 2>&1
+# Keep Wine's desktop process running: started by a test, it would inherit the
+# test's output and keep ctest waiting until it quits on its own.
+wine start /min notepad >/dev/null 2>&1
 
 ctest --test-dir "$build_dir" --output-on-failure --timeout 300

@@ -74,7 +74,7 @@ const AnsiCase kAnsiCharacters[] = {
     {"only_the_first_character", 1250, "\xA0x", "\u00A0"},
     {"double_byte_character_cp932", 932, "\x82\xA0", "\u3042"},
     {"empty_item_gives_its_nul", 1252, "", "\0"s},
-    {"byte_without_character_cp1252", 1252, "\x81", ""},
+    {"lone_lead_byte_cp932", 932, "\x82", ""},
 };
 
 class FirstAnsiCharacter : public testing::TestWithParam<AnsiCase> {};
@@ -109,25 +109,63 @@ std::uint32_t Mxcsr() {
     return mxcsr;
 }
 
-// 1 + 2^-60 needs a 64-bit significand; at 53 bits it rounds back to 1.
-bool SumKeepsTheLowBit() {
-    volatile long double one = 1.0L;
-    volatile long double tiny = 0x1p-60L;
-    const long double sum = one + tiny;
-    return sum != one;
+// Two probes of the x87 rules: 1 + 2^-60 keeps its low bit only with a 64-bit
+// significand; 1 + 2^-70 stays 1 when rounding to nearest, but not upwards.
+struct X87Probes {
+    bool keepsBit60;
+    bool keepsBit70;
+    bool operator==(const X87Probes&) const = default;
+};
+
+void PrintTo(const X87Probes& probes, std::ostream* os) {
+    *os << "{keeps 2^-60: " << probes.keepsBit60 << ", keeps 2^-70: " << probes.keepsBit70 << "}";
 }
 
-TEST(ArithmeticRules, RestoreExtendedPrecisionFromAShorterOne) {
-    constexpr std::uint16_t kDoublePrecisionRoundingUp = 0x0A7F;  // 53-bit significand, round up
+X87Probes ProbeX87() {
+    volatile long double one = 1.0L;
+    volatile long double bit60 = 0x1p-60L;
+    volatile long double bit70 = 0x1p-70L;
+    const long double sum60 = one + bit60;
+    const long double sum70 = one + bit70;
+    return {sum60 != one, sum70 != one};
+}
+
+struct ControlWordCase {
+    const char* name;
+    std::uint16_t controlWord;
+    X87Probes probes;
+};
+
+// The probes tell the control words apart, so that they can prove the rules below.
+const ControlWordCase kControlWords[] = {
+    {"extended_to_nearest", 0x037F, {true, false}},
+    {"double_to_nearest", 0x027F, {false, false}},
+    {"extended_upwards", 0x0B7F, {true, true}},
+};
+
+class X87Probe : public testing::TestWithParam<ControlWordCase> {
+protected:
+    void TearDown() override { win32::SetArithmeticRules(); }
+};
+
+TEST_P(X87Probe, SeesPrecisionAndRounding) {
+    win32::SetX87ControlWord(GetParam().controlWord);
+    ASSERT_EQ(win32::X87ControlWord(), GetParam().controlWord);
+    EXPECT_EQ(ProbeX87(), GetParam().probes);
+}
+
+INSTANTIATE_TEST_SUITE_P(ControlWords, X87Probe, testing::ValuesIn(kControlWords),
+                         [](const auto& row) { return std::string(row.param.name); });
+
+TEST(ArithmeticRules, PutExtendedPrecisionAndRoundingToNearestInForce) {
+    constexpr std::uint16_t kDoublePrecisionUpwards = 0x0A7F;
     constexpr std::uint32_t kMxcsrStatusFlags = 0x3F;
-    win32::SetX87ControlWord(kDoublePrecisionRoundingUp);
-    ASSERT_EQ(win32::X87ControlWord(), kDoublePrecisionRoundingUp);
-    EXPECT_FALSE(SumKeepsTheLowBit()) << "the check itself must see a short significand";
+    win32::SetX87ControlWord(kDoublePrecisionUpwards);
 
     win32::SetArithmeticRules();
 
     EXPECT_EQ(win32::X87ControlWord(), 0x037F);
-    EXPECT_TRUE(SumKeepsTheLowBit());
+    EXPECT_EQ(ProbeX87(), (X87Probes{true, false}));
     EXPECT_EQ(Mxcsr() & ~kMxcsrStatusFlags, 0x1F80u);
 }
 
