@@ -103,6 +103,36 @@ TEST(LocaleSettings, AgreeWithTheWideQuery) {
     }
 }
 
+struct UserLocaleCase {
+    const char* name;  // as the test entry that runs the row sets it for Wine: LC_ALL=<name>.UTF-8
+    const wchar_t* localeName;
+    std::string decimalSeparator;
+    std::string thousandSeparator;
+};
+
+// Each row runs in a test entry of its own under that user locale; elsewhere it is skipped.
+const UserLocaleCase kUserLocales[] = {
+    {"en_US", L"en-US", ".", ","},
+    // A no-break space, byte A0 in the ANSI code page 1250.
+    {"sk_SK", L"sk-SK", ",", "\u00A0"},
+    // A right single quotation mark, byte 92 in the ANSI code page 1252.
+    {"de_CH", L"de-CH", ".", "\u2019"},
+};
+
+class UserLocale : public testing::TestWithParam<UserLocaleCase> {};
+
+TEST_P(UserLocale, GivesItsSeparatorsAsUtf8) {
+    wchar_t name[LOCALE_NAME_MAX_LENGTH] = {};
+    GetUserDefaultLocaleName(name, LOCALE_NAME_MAX_LENGTH);
+    if (std::wstring_view(name) != GetParam().localeName) GTEST_SKIP() << "another user locale";
+    const core::FormatSettings settings = win32::ReadLocaleSettings();
+    EXPECT_EQ(settings.decimalSeparator, GetParam().decimalSeparator);
+    EXPECT_EQ(settings.thousandSeparator, GetParam().thousandSeparator);
+}
+
+INSTANTIATE_TEST_SUITE_P(UserLocales, UserLocale, testing::ValuesIn(kUserLocales),
+                         [](const auto& row) { return std::string(row.param.name); });
+
 std::uint32_t Mxcsr() {
     std::uint32_t mxcsr;
     __asm__ volatile("stmxcsr %0" : "=m"(mxcsr));
