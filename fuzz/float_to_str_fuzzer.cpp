@@ -36,7 +36,7 @@ bool NonFiniteWrittenAsNamed(const std::string& text, Extended value) {
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     // Byte 0: variant and separators; byte 1: digits, -1 to 20; then the bits.
     std::uint8_t input[12] = {};
-    std::memcpy(input, data, size < sizeof input ? size : sizeof input);
+    if (size > 0) std::memcpy(input, data, size < sizeof input ? size : sizeof input);  // data may be null when empty
     const bool extended = (input[0] & 1) != 0;
     const FormatSettings& settings = fuzz::SettingsFor(static_cast<std::uint8_t>(input[0] >> 1));
     const int digits = input[1] % 22 - 1;

@@ -109,7 +109,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     CheckReading(text);
     // The first four bytes, as a Count, written and read back.
     std::uint32_t bits = 0;
-    std::memcpy(&bits, data, size < sizeof bits ? size : sizeof bits);
+    if (size > 0) std::memcpy(&bits, data, size < sizeof bits ? size : sizeof bits);  // data may be null when empty
     CheckRoundTrip(static_cast<Count>(bits));
     return 0;
 }
