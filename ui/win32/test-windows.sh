@@ -33,7 +33,7 @@ fi
 export WINEPREFIX="$work/wine" WINEARCH=win64 WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
 echo "Setting up Wine in $WINEPREFIX ..."
 mkdir -p "$WINEPREFIX"
-wineserver -p  # one server for the set-up and all test processes
+wineserver -p >/dev/null 2>&1  # one server for the set-up and all test processes
 wineboot -i >"$work/wineboot.log" 2>&1 || { cat "$work/wineboot.log"; exit 1; }
 # A desktop like Windows': Wine's own Tahoma as the message font (Debian's Wine
 # does not pick up its font package by itself and falls back to a much wider

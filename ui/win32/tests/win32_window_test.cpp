@@ -234,6 +234,14 @@ TEST_F(Form1Window, HasItsCaptionFixedFrameAndClientAreaInPlace) {
     EXPECT_NE(GetClassLongPtrW(Window(), GCLP_HICON), 0) << "the window shows the application icon";
 }
 
+TEST_F(Form1Window, ClosingFromTheSystemMenuEndsTheEventLoop) {
+    const HWND window = Window();
+    PostMessageW(window, WM_SYSCOMMAND, SC_CLOSE, 0);
+    EXPECT_EQ(win32::RunMessageLoop(*form_), 0);
+    EXPECT_FALSE(IsWindow(window)) << "closed at once, nothing asked";
+    EXPECT_TRUE(dialogs_.empty());
+}
+
 TEST_F(Form1Window, UsesTheMessageFontEverywhere) {
     NONCLIENTMETRICSW metrics{};
     metrics.cbSize = sizeof metrics;
