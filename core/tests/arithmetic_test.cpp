@@ -12,6 +12,8 @@
 
 namespace {
 
+using testing_support::PrintTo;
+
 using namespace core;
 using testing_support::Describe;
 using testing_support::ExpectError;

@@ -3,12 +3,20 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 #include <typeinfo>
 
 #include "core/errors.h"
 
 namespace testing_support {
+
+// Table rows print as their names, so that test lists and failures read well.
+template <class Row>
+    requires requires(const Row& row) { row.name; }
+void PrintTo(const Row& row, std::ostream* out) {
+    *out << row.name;
+}
 
 template <class Kind, class Operation>
 void ExpectError(Operation&& operation, const std::string& message) {

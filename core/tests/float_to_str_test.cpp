@@ -7,8 +7,11 @@
 #include <string>
 
 #include "core/number_text.h"
+#include "expect_error.h"
 
 namespace {
+
+using testing_support::PrintTo;
 
 using namespace core;
 

@@ -10,6 +10,8 @@
 
 namespace {
 
+using testing_support::PrintTo;
+
 using namespace core;
 using testing_support::ExpectError;
 using testing_support::RecordingOutput;

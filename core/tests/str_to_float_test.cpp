@@ -9,6 +9,8 @@
 
 namespace {
 
+using testing_support::PrintTo;
+
 using namespace core;
 using testing_support::ExpectError;
 

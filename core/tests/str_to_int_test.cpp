@@ -8,6 +8,8 @@
 
 namespace {
 
+using testing_support::PrintTo;
+
 using namespace core;
 using namespace std::string_literals;
 

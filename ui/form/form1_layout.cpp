@@ -36,10 +36,10 @@ using I = ControlId;
 
 }  // namespace
 
-const WindowSpec kWindow = {"Form1", "Kalkulačka - sporenie s pravidelným vkladom", 270, 116, 800, 600};
+const WindowLayout kWindow = {"Form1", "Kalkulačka - sporenie s pravidelným vkladom", 270, 116, 800, 600};
 
 // clang-format off
-const std::array<ControlSpec, kControlCount> kControls = {{
+const std::array<ControlLayout, kControlCount> kControls = {{
     {I::Edit1,     "Edit1",     K::Edit,     150, 240, 104,  21,  0, "113,4", {}, -1, false, "Vkladaná suma"},
     {I::Edit2,     "Edit2",     K::Edit,     150, 264, 104,  21,  1, "1", {}, -1, false, "Ročná úroková miera"},
     {I::Edit3,     "Edit3",     K::Edit,     174, 312,  80,  21,  3, "60", {}, -1, false, "Počet úrokovacích období"},
@@ -63,7 +63,7 @@ const std::array<ControlSpec, kControlCount> kControls = {{
 }};
 // clang-format on
 
-const ControlSpec& Spec(ControlId id) { return kControls[static_cast<std::size_t>(id)]; }
+const ControlLayout& LayoutOf(ControlId id) { return kControls[static_cast<std::size_t>(id)]; }
 
 std::optional<ControlId> LabelOf(ControlId input) {
     switch (input) {
@@ -77,7 +77,7 @@ std::optional<ControlId> LabelOf(ControlId input) {
 
 std::array<ControlId, 11> TabOrder() {
     std::array<ControlId, 11> order{};
-    for (const ControlSpec& c : kControls)
+    for (const ControlLayout& c : kControls)
         if (c.tabOrder >= 0) order[static_cast<std::size_t>(c.tabOrder)] = c.id;
     return order;
 }

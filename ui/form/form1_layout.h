@@ -19,7 +19,7 @@ enum class ControlId {
 };
 inline constexpr int kControlCount = 20;
 
-struct ControlSpec {
+struct ControlLayout {
     ControlId id;
     std::string_view name;
     ControlKind kind;
@@ -32,17 +32,17 @@ struct ControlSpec {
     std::string_view accessibleName = {};  // what a screen reader announces; labels and buttons speak their text
 };
 
-struct WindowSpec {
+struct WindowLayout {
     std::string_view name;
     std::string_view caption;
     int left, top;                // client area's top-left corner on the desktop
     int clientWidth, clientHeight;
 };
 
-extern const WindowSpec kWindow;
-extern const std::array<ControlSpec, kControlCount> kControls;
+extern const WindowLayout kWindow;
+extern const std::array<ControlLayout, kControlCount> kControls;
 
-const ControlSpec& Spec(ControlId id);
+const ControlLayout& LayoutOf(ControlId id);
 
 // The label standing before an input and naming it, if any.
 std::optional<ControlId> LabelOf(ControlId input);

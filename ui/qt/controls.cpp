@@ -111,44 +111,44 @@ void GiveFieldBehaviour(QLineEdit* edit, QWidget* focusOwner) {
     if (focusOwner != edit) focusOwner->installEventFilter(ignoreEnter);
 }
 
-QWidget* CreateEdit(const form::ControlSpec& spec, QWidget* parent) {
+QWidget* CreateEdit(const form::ControlLayout& entry, QWidget* parent) {
     auto* edit = new QLineEdit(parent);
     GiveFieldBehaviour(edit, edit);
-    edit->setText(FromUtf8(spec.text));
+    edit->setText(FromUtf8(entry.text));
     return edit;
 }
 
-QWidget* CreateComboBox(const form::ControlSpec& spec, QWidget* parent) {
+QWidget* CreateComboBox(const form::ControlLayout& entry, QWidget* parent) {
     auto* combo = new QComboBox(parent);
     combo->setEditable(true);
     combo->setInsertPolicy(QComboBox::NoInsert);
     combo->setCompleter(nullptr);
     combo->setMaxVisibleItems(kMaxVisibleItems);
-    for (const std::string_view item : spec.items) combo->addItem(FromUtf8(item));
-    combo->setCurrentIndex(spec.itemIndex);
-    combo->setEditText(FromUtf8(spec.text));
+    for (const std::string_view item : entry.items) combo->addItem(FromUtf8(item));
+    combo->setCurrentIndex(entry.itemIndex);
+    combo->setEditText(FromUtf8(entry.text));
     GiveFieldBehaviour(combo->lineEdit(), combo);
     return combo;
 }
 
 // The document margin is narrowed where Qt's default would push the first line
 // out of a box as low as one line (the 21-pixel result box).
-QWidget* CreateMemo(const form::ControlSpec& spec, QWidget* parent) {
-    auto* memo = new QPlainTextEdit(FromUtf8(spec.text), parent);
+QWidget* CreateMemo(const form::ControlLayout& entry, QWidget* parent) {
+    auto* memo = new QPlainTextEdit(FromUtf8(entry.text), parent);
     memo->setReadOnly(true);
     memo->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
     memo->setFocusPolicy(Qt::StrongFocus);
     memo->setTabChangesFocus(true);
     memo->setLineWrapMode(QPlainTextEdit::WidgetWidth);
     memo->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    memo->setVerticalScrollBarPolicy(spec.verticalScrollBar ? Qt::ScrollBarAsNeeded : Qt::ScrollBarAlwaysOff);
-    const int room = spec.height - 2 * memo->frameWidth() - memo->fontMetrics().lineSpacing();
+    memo->setVerticalScrollBarPolicy(entry.verticalScrollBar ? Qt::ScrollBarAsNeeded : Qt::ScrollBarAlwaysOff);
+    const int room = entry.height - 2 * memo->frameWidth() - memo->fontMetrics().lineSpacing();
     memo->document()->setDocumentMargin(std::clamp<qreal>(room / 2, 0, kQtDocumentMargin));
     return memo;
 }
 
-QWidget* CreateButton(const form::ControlSpec& spec, QWidget* parent) {
-    auto* button = new QPushButton(FromUtf8(spec.text), parent);
+QWidget* CreateButton(const form::ControlLayout& entry, QWidget* parent) {
+    auto* button = new QPushButton(FromUtf8(entry.text), parent);
     button->setAutoDefault(false);
     button->setDefault(false);
     new ClickOnEnter(button);
@@ -156,11 +156,11 @@ QWidget* CreateButton(const form::ControlSpec& spec, QWidget* parent) {
 }
 
 // Stored line breaks are CR LF; a label breaks its lines at LF.
-QWidget* CreateLabel(const form::ControlSpec& spec, QWidget* parent) {
+QWidget* CreateLabel(const form::ControlLayout& entry, QWidget* parent) {
     auto* label = new QLabel(parent);
     label->setTextFormat(Qt::PlainText);
     label->setWordWrap(false);
-    label->setText(FromUtf8(spec.text).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
+    label->setText(FromUtf8(entry.text).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
     return label;
 }
 
@@ -173,28 +173,28 @@ QFont WindowFont() {
     return font;
 }
 
-QWidget* CreateControl(const form::ControlSpec& spec, QWidget* parent) {
+QWidget* CreateControl(const form::ControlLayout& entry, QWidget* parent) {
     QWidget* control = nullptr;
-    switch (spec.kind) {
-    case form::ControlKind::Edit: control = CreateEdit(spec, parent); break;
-    case form::ControlKind::ComboBox: control = CreateComboBox(spec, parent); break;
-    case form::ControlKind::Memo: control = CreateMemo(spec, parent); break;
-    case form::ControlKind::Button: control = CreateButton(spec, parent); break;
-    case form::ControlKind::Label: control = CreateLabel(spec, parent); break;
+    switch (entry.kind) {
+    case form::ControlKind::Edit: control = CreateEdit(entry, parent); break;
+    case form::ControlKind::ComboBox: control = CreateComboBox(entry, parent); break;
+    case form::ControlKind::Memo: control = CreateMemo(entry, parent); break;
+    case form::ControlKind::Button: control = CreateButton(entry, parent); break;
+    case form::ControlKind::Label: control = CreateLabel(entry, parent); break;
     }
-    control->setObjectName(FromUtf8(spec.name));
-    if (!spec.accessibleName.empty()) {
+    control->setObjectName(FromUtf8(entry.name));
+    if (!entry.accessibleName.empty()) {
         // An editable drop-down list speaks its text as its name; its description
         // and its text part carry what it is.
-        control->setAccessibleName(FromUtf8(spec.accessibleName));
-        control->setAccessibleDescription(FromUtf8(spec.accessibleName));
-        if (auto* combo = qobject_cast<QComboBox*>(control)) combo->lineEdit()->setAccessibleName(FromUtf8(spec.accessibleName));
+        control->setAccessibleName(FromUtf8(entry.accessibleName));
+        control->setAccessibleDescription(FromUtf8(entry.accessibleName));
+        if (auto* combo = qobject_cast<QComboBox*>(control)) combo->lineEdit()->setAccessibleName(FromUtf8(entry.accessibleName));
     }
-    if (spec.kind == form::ControlKind::Label) {
-        control->move(spec.left, spec.top);
+    if (entry.kind == form::ControlKind::Label) {
+        control->move(entry.left, entry.top);
         control->adjustSize();  // labels take the size of their text
     } else {
-        control->setGeometry(spec.left, spec.top, spec.width, spec.height);
+        control->setGeometry(entry.left, entry.top, entry.width, entry.height);
     }
     return control;
 }

@@ -22,7 +22,7 @@ namespace qtui {
 // whose 13-pixel lines and widths fit the layout's labels beside their fields.
 QFont WindowFont();
 
-// A child of parent, placed and filled as spec says; parent's font must be set.
-QWidget* CreateControl(const form::ControlSpec& spec, QWidget* parent);
+// A child of parent, placed and filled as its layout entry says; parent's font must be set.
+QWidget* CreateControl(const form::ControlLayout& entry, QWidget* parent);
 
 }  // namespace qtui

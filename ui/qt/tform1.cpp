@@ -46,10 +46,10 @@ TForm1::TForm1(core::FormatSettings formatSettings, Surroundings surroundings)
     setGeometry(form::kWindow.left, form::kWindow.top, form::kWindow.clientWidth, form::kWindow.clientHeight);
     setFixedSize(form::kWindow.clientWidth, form::kWindow.clientHeight);
 
-    for (const form::ControlSpec& spec : form::kControls)
-        controls_[static_cast<std::size_t>(spec.id)] = qtui::CreateControl(spec, this);
-    for (const form::ControlSpec& spec : form::kControls)
-        if (const auto label = form::LabelOf(spec.id)) static_cast<QLabel*>(Control(*label))->setBuddy(Control(spec.id));
+    for (const form::ControlLayout& entry : form::kControls)
+        controls_[static_cast<std::size_t>(entry.id)] = qtui::CreateControl(entry, this);
+    for (const form::ControlLayout& entry : form::kControls)
+        if (const auto label = form::LabelOf(entry.id)) static_cast<QLabel*>(Control(*label))->setBuddy(Control(entry.id));
     const auto tabOrder = form::TabOrder();
     for (std::size_t i = 1; i < tabOrder.size(); ++i) setTabOrder(Control(tabOrder[i - 1]), Control(tabOrder[i]));
 

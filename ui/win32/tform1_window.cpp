@@ -9,7 +9,7 @@ namespace {
 
 using form::ControlId;
 using form::ControlKind;
-using form::ControlSpec;
+using form::ControlLayout;
 
 constexpr wchar_t kWindowClass[] = L"TForm1";
 // A fixed frame with a title bar, the system menu and the close button only.
@@ -55,10 +55,10 @@ struct NativeControl {
     DWORD exStyle;
 };
 
-NativeControl NativeControlFor(const ControlSpec& spec) {
+NativeControl NativeControlFor(const ControlLayout& entry) {
     // Clipping siblings: a label grown wider in a wide font never paints over its neighbour.
-    const DWORD common = WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS | (spec.tabOrder >= 0 ? WS_TABSTOP : 0);
-    switch (spec.kind) {
+    const DWORD common = WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS | (entry.tabOrder >= 0 ? WS_TABSTOP : 0);
+    switch (entry.kind) {
     case ControlKind::Edit:
         return {WC_EDITW, common | ES_LEFT | ES_AUTOHSCROLL, WS_EX_CLIENTEDGE};
     case ControlKind::ComboBox:
@@ -67,7 +67,7 @@ NativeControl NativeControlFor(const ControlSpec& spec) {
         // No horizontal scrolling of any kind, so that words wrap at the box's width.
         return {WC_EDITW,
                 common | ES_LEFT | ES_MULTILINE | ES_READONLY | ES_AUTOVSCROLL |
-                    (spec.verticalScrollBar ? WS_VSCROLL : 0),
+                    (entry.verticalScrollBar ? WS_VSCROLL : 0),
                 WS_EX_CLIENTEDGE};
     case ControlKind::Button:
         return {WC_BUTTONW, common | BS_PUSHBUTTON, 0};
@@ -112,13 +112,13 @@ void SizeToText(HWND label, HFONT font, const std::wstring& text) {
                  SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
-void FillDropDownList(HWND comboBox, const ControlSpec& spec) {
-    for (const std::string_view item : spec.items)
+void FillDropDownList(HWND comboBox, const ControlLayout& entry) {
+    for (const std::string_view item : entry.items)
         SendMessageW(comboBox, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(Utf8ToWide(item).c_str()));
-    if (spec.itemIndex >= 0)
-        SendMessageW(comboBox, CB_SETCURSEL, static_cast<WPARAM>(spec.itemIndex), 0);
+    if (entry.itemIndex >= 0)
+        SendMessageW(comboBox, CB_SETCURSEL, static_cast<WPARAM>(entry.itemIndex), 0);
     else
-        SetWindowTextW(comboBox, Utf8ToWide(spec.text).c_str());
+        SetWindowTextW(comboBox, Utf8ToWide(entry.text).c_str());
     SendMessageW(comboBox, CB_LIMITTEXT, 0, 0);
 
     // The height a drop-down list is given is its dropped-down height: the field and the rows.
@@ -126,7 +126,7 @@ void FillDropDownList(HWND comboBox, const ControlSpec& spec) {
     RECT field{};
     GetWindowRect(comboBox, &field);
     const auto rowHeight = static_cast<int>(SendMessageW(comboBox, CB_GETITEMHEIGHT, 0, 0));
-    SetWindowPos(comboBox, nullptr, 0, 0, spec.width, field.bottom - field.top + kDropDownRows * rowHeight + 2,
+    SetWindowPos(comboBox, nullptr, 0, 0, entry.width, field.bottom - field.top + kDropDownRows * rowHeight + 2,
                  SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
 
     COMBOBOXINFO parts{};
@@ -148,11 +148,11 @@ std::string Join(const std::vector<std::string>& lines) {
 TForm1::TForm1(Environment environment)
     : environment_(std::move(environment)), settings_(environment_.readSettings()), font_(CreateMessageFont()) {
     RegisterWindowClass(WindowProc);
-    const form::WindowSpec& spec = form::kWindow;
+    const form::WindowLayout& described = form::kWindow;
     // The description places the client area; the frame and the title bar lie outside it.
-    RECT frame{spec.left, spec.top, spec.left + spec.clientWidth, spec.top + spec.clientHeight};
+    RECT frame{described.left, described.top, described.left + described.clientWidth, described.top + described.clientHeight};
     AdjustWindowRectEx(&frame, kWindowStyle, FALSE, kWindowExStyle);
-    CreateWindowExW(kWindowExStyle, kWindowClass, Utf8ToWide(spec.caption).c_str(), kWindowStyle, frame.left,
+    CreateWindowExW(kWindowExStyle, kWindowClass, Utf8ToWide(described.caption).c_str(), kWindowStyle, frame.left,
                     frame.top, frame.right - frame.left, frame.bottom - frame.top, nullptr, nullptr, Instance(),
                     this);
     if (window_ == nullptr) return;
@@ -175,25 +175,25 @@ void TForm1::Show() {
 bool TForm1::TranslateDialogMessage(MSG& msg) { return window_ != nullptr && IsDialogMessageW(window_, &msg); }
 
 void TForm1::CreateControls() {
-    for (const ControlSpec& spec : form::kControls) controls_[Index(spec.id)] = CreateControl(spec);
+    for (const ControlLayout& entry : form::kControls) controls_[Index(entry.id)] = CreateControl(entry);
     StackInTabOrder();
 }
 
-HWND TForm1::CreateControl(const ControlSpec& spec) {
-    const NativeControl native = NativeControlFor(spec);
-    const std::wstring text = spec.kind == ControlKind::ComboBox ? std::wstring() : Utf8ToWide(spec.text);
+HWND TForm1::CreateControl(const ControlLayout& entry) {
+    const NativeControl native = NativeControlFor(entry);
+    const std::wstring text = entry.kind == ControlKind::ComboBox ? std::wstring() : Utf8ToWide(entry.text);
     const HWND control = CreateWindowExW(
-        native.exStyle, native.className, text.c_str(), native.style, spec.left, spec.top, spec.width, spec.height,
-        window_, reinterpret_cast<HMENU>(static_cast<INT_PTR>(kFirstControlId + static_cast<int>(Index(spec.id)))),
+        native.exStyle, native.className, text.c_str(), native.style, entry.left, entry.top, entry.width, entry.height,
+        window_, reinterpret_cast<HMENU>(static_cast<INT_PTR>(kFirstControlId + static_cast<int>(Index(entry.id)))),
         Instance(), nullptr);
     SendMessageW(control, WM_SETFONT, reinterpret_cast<WPARAM>(font_), FALSE);
-    switch (spec.kind) {
+    switch (entry.kind) {
     case ControlKind::Edit:
         SendMessageW(control, EM_SETLIMITTEXT, 0, 0);  // no length limit
         SetWindowSubclass(control, SelectAllOnFocusingClick, 0, 0);
         break;
     case ControlKind::ComboBox:
-        FillDropDownList(control, spec);
+        FillDropDownList(control, entry);
         break;
     case ControlKind::Memo:
         SetWindowSubclass(control, ReadOnlyBoxKeys, 0, 0);

@@ -60,7 +60,7 @@ private:
     static LRESULT CALLBACK WindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
     LRESULT HandleMessage(UINT message, WPARAM wParam, LPARAM lParam);
     void CreateControls();
-    HWND CreateControl(const form::ControlSpec& spec);
+    HWND CreateControl(const form::ControlLayout& entry);
     void StackInTabOrder();
     void OnActivate(bool active);
     void OnButtonClicked(HWND button);

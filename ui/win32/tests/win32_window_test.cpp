@@ -246,10 +246,10 @@ TEST_F(Form1Window, UsesTheMessageFontEverywhere) {
     NONCLIENTMETRICSW metrics{};
     metrics.cbSize = sizeof metrics;
     ASSERT_TRUE(SystemParametersInfoW(SPI_GETNONCLIENTMETRICS, sizeof metrics, &metrics, 0));
-    for (const form::ControlSpec& spec : form::kControls) {
-        SCOPED_TRACE(spec.name);
+    for (const form::ControlLayout& entry : form::kControls) {
+        SCOPED_TRACE(entry.name);
         LOGFONTW font{};
-        ASSERT_TRUE(GetObjectW(reinterpret_cast<HFONT>(SendMessageW(Control(spec.id), WM_GETFONT, 0, 0)),
+        ASSERT_TRUE(GetObjectW(reinterpret_cast<HFONT>(SendMessageW(Control(entry.id), WM_GETFONT, 0, 0)),
                                sizeof font, &font));
         EXPECT_STREQ(font.lfFaceName, metrics.lfMessageFont.lfFaceName);
         EXPECT_EQ(font.lfHeight, metrics.lfMessageFont.lfHeight);
@@ -274,7 +274,7 @@ constexpr DWORD kNotEditStyle = ES_MULTILINE | ES_READONLY | ES_PASSWORD | ES_NU
 constexpr DWORD kMemoStyle = WS_TABSTOP | ES_MULTILINE | ES_READONLY;
 constexpr DWORD kNotMemoStyle = ES_AUTOHSCROLL | WS_HSCROLL;  // words wrap instead
 
-std::wstring SpecText(ControlId id) { return win32::Utf8ToWide(form::Spec(id).text); }
+std::wstring LayoutText(ControlId id) { return win32::Utf8ToWide(form::LayoutOf(id).text); }
 
 const ControlCase kControlCases[] = {
     {"Edit1", ControlId::Edit1, L"Edit", 150, 240, 104, 21, L"113,4", kEditStyle, kNotEditStyle},
@@ -293,14 +293,14 @@ const ControlCase kControlCases[] = {
     {"Button1", ControlId::Button1, L"Button", 179, 347, 75, 25, L"Prepo\u010D\u00EDtaj", WS_TABSTOP,
      BS_DEFPUSHBUTTON},
     {"Memo1", ControlId::Memo1, L"Edit", 310, 240, 450, 132, L"", kMemoStyle | WS_VSCROLL, kNotMemoStyle},
-    {"Label7", ControlId::Label7, L"Static", 656, 576, -1, -1, SpecText(ControlId::Label7), SS_NOPREFIX, WS_TABSTOP},
+    {"Label7", ControlId::Label7, L"Static", 656, 576, -1, -1, LayoutText(ControlId::Label7), SS_NOPREFIX, WS_TABSTOP},
     {"Edit4", ControlId::Edit4, L"Edit", 40, 496, 72, 21, L"", kEditStyle, kNotEditStyle},
     {"ComboBox2", ControlId::ComboBox2, L"ComboBox", 120, 496, 40, -1, L"+", WS_TABSTOP | CBS_AUTOHSCROLL, CBS_SORT},
     {"Edit5", ControlId::Edit5, L"Edit", 168, 496, 72, 21, L"", kEditStyle, kNotEditStyle},
     {"Memo2", ControlId::Memo2, L"Edit", 288, 496, 80, 21, L"", kMemoStyle, kNotMemoStyle | WS_VSCROLL},
     {"Button2", ControlId::Button2, L"Button", 248, 496, 32, 21, L"=", WS_TABSTOP, BS_DEFPUSHBUTTON},
-    {"Label8", ControlId::Label8, L"Static", 40, 432, -1, -1, SpecText(ControlId::Label8), SS_NOPREFIX, WS_TABSTOP},
-    {"Label9", ControlId::Label9, L"Static", 40, 32, -1, -1, SpecText(ControlId::Label9), SS_NOPREFIX, WS_TABSTOP},
+    {"Label8", ControlId::Label8, L"Static", 40, 432, -1, -1, LayoutText(ControlId::Label8), SS_NOPREFIX, WS_TABSTOP},
+    {"Label9", ControlId::Label9, L"Static", 40, 32, -1, -1, LayoutText(ControlId::Label9), SS_NOPREFIX, WS_TABSTOP},
 };
 
 class Form1Controls : public Form1Window, public testing::WithParamInterface<ControlCase> {};
@@ -406,15 +406,15 @@ private:
     HGDIOBJ previous_;
 };
 
-std::vector<std::wstring> LabelLines(ControlId id) { return SplitLines(win32::Utf8ToWide(form::Spec(id).text)); }
+std::vector<std::wstring> LabelLines(ControlId id) { return SplitLines(win32::Utf8ToWide(form::LayoutOf(id).text)); }
 
 TEST_F(Form1Window, LabelsTakeTheSizeOfTheirTextWithoutWrapping) {
-    for (const form::ControlSpec& spec : form::kControls) {
-        if (spec.kind != form::ControlKind::Label) continue;
-        SCOPED_TRACE(spec.name);
-        const TextMeasure measure(Control(spec.id));
-        const std::vector<std::wstring> lines = LabelLines(spec.id);
-        const RECT place = PlaceOf(Control(spec.id));
+    for (const form::ControlLayout& entry : form::kControls) {
+        if (entry.kind != form::ControlKind::Label) continue;
+        SCOPED_TRACE(entry.name);
+        const TextMeasure measure(Control(entry.id));
+        const std::vector<std::wstring> lines = LabelLines(entry.id);
+        const RECT place = PlaceOf(Control(entry.id));
         EXPECT_EQ(place.bottom - place.top, static_cast<LONG>(lines.size()) * measure.LineHeight()) << "a row a line";
         LONG widest = 0;
         for (const std::wstring& line : lines) widest = std::max(widest, measure.Width(line));
@@ -450,15 +450,15 @@ RECT LettersOf(HWND label) {
 
 TEST_F(Form1Window, ControlsNeitherOverlapNorLeaveTheWindow) {
     const RECT client{0, 0, 800, 600};
-    const auto placeOf = [this](const form::ControlSpec& spec) {
-        return spec.kind == form::ControlKind::Label ? LettersOf(Control(spec.id)) : PlaceOf(Control(spec.id));
+    const auto placeOf = [this](const form::ControlLayout& entry) {
+        return entry.kind == form::ControlKind::Label ? LettersOf(Control(entry.id)) : PlaceOf(Control(entry.id));
     };
-    for (const form::ControlSpec& a : form::kControls) {
+    for (const form::ControlLayout& a : form::kControls) {
         const RECT placeA = placeOf(a);
         RECT inside{};
         IntersectRect(&inside, &placeA, &client);
         EXPECT_TRUE(EqualRect(&inside, &placeA)) << a.name << " leaves the client area";
-        for (const form::ControlSpec& b : form::kControls) {
+        for (const form::ControlLayout& b : form::kControls) {
             if (a.id >= b.id) continue;
             const RECT placeB = placeOf(b);
             RECT overlap{};
@@ -544,14 +544,14 @@ TEST_P(Form1TabOrder, CyclesThroughTheElevenTabStops) {
     for (std::size_t step = 1; step <= expected.size(); ++step) {
         PressKey(VK_TAB, GetParam().backwards);
         const ControlId arrived = expected[step % expected.size()];
-        const form::ControlSpec& spec = form::Spec(arrived);
-        SCOPED_TRACE(spec.name);
+        const form::ControlLayout& entry = form::LayoutOf(arrived);
+        SCOPED_TRACE(entry.name);
         ASSERT_EQ(FocusedControl(), Control(arrived));
         const auto [start, end] = Selection(Control(arrived));
         const auto length = static_cast<DWORD>(GetWindowTextLengthW(Control(arrived)));
-        if (spec.kind == form::ControlKind::Memo) {
+        if (entry.kind == form::ControlKind::Memo) {
             EXPECT_EQ(start, end) << "nothing selected in a read-only box";
-        } else if (spec.kind != form::ControlKind::Button) {
+        } else if (entry.kind != form::ControlKind::Button) {
             EXPECT_TRUE(start == 0 && end == length) << "whole text selected: " << start << ".." << end;
         }
     }
