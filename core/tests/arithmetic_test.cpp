@@ -7,7 +7,7 @@
 #include <functional>
 
 #include "core/power.h"
-#include "expect_error.h"
+#include "test_support.h"
 #include "float_bits.h"
 
 namespace {
@@ -17,6 +17,7 @@ using testing_support::PrintTo;
 using namespace core;
 using testing_support::Describe;
 using testing_support::ExpectError;
+using testing_support::Fault;
 
 // Kept out of constant folding, so that the checks run on real machine operations.
 Extended Opaque(Extended v) {
@@ -32,57 +33,52 @@ void ExpectSameBits(Extended actual, Extended expected) {
 struct ErrorCase {
     const char* name;
     std::function<void()> operation;
-    enum { kDivByZero, kInvalidOp, kOverflow, kInvalidArgument } kind;
+    testing_support::Fault fault;
 };
 
 class ArithmeticFaults : public ::testing::TestWithParam<ErrorCase> {};
 
 TEST_P(ArithmeticFaults, RaiseTheirKindWithItsText) {
     const ErrorCase& c = GetParam();
-    switch (c.kind) {
-        case ErrorCase::kDivByZero: ExpectError<EDivByZero>(c.operation, "Division by zero"); break;
-        case ErrorCase::kInvalidOp: ExpectError<EInvalidOp>(c.operation, "Invalid floating point operation"); break;
-        case ErrorCase::kOverflow: ExpectError<EOverflow>(c.operation, "Floating point overflow"); break;
-        case ErrorCase::kInvalidArgument: ExpectError<EInvalidArgument>(c.operation, "Invalid argument"); break;
-    }
+    testing_support::ExpectFault(c.fault, c.operation);
 }
 
 const ErrorCase kFaults[] = {
-    {"FiveByZero", [] { Div(5, Opaque(0)); }, ErrorCase::kDivByZero},
-    {"MinusFiveByZero", [] { Div(-5, Opaque(0)); }, ErrorCase::kDivByZero},
-    {"FiveByMinusZero", [] { Div(5, Opaque(-0.0L)); }, ErrorCase::kDivByZero},
-    {"ZeroByZero", [] { Div(Opaque(0), 0); }, ErrorCase::kInvalidOp},
-    {"ZeroByMinusZero", [] { Div(Opaque(0), -0.0L); }, ErrorCase::kInvalidOp},
-    {"MinusZeroByZero", [] { Div(Opaque(-0.0L), 0); }, ErrorCase::kInvalidOp},
+    {"FiveByZero", [] { Div(5, Opaque(0)); }, Fault::DivByZero},
+    {"MinusFiveByZero", [] { Div(-5, Opaque(0)); }, Fault::DivByZero},
+    {"FiveByMinusZero", [] { Div(5, Opaque(-0.0L)); }, Fault::DivByZero},
+    {"ZeroByZero", [] { Div(Opaque(0), 0); }, Fault::InvalidOp},
+    {"ZeroByMinusZero", [] { Div(Opaque(0), -0.0L); }, Fault::InvalidOp},
+    {"MinusZeroByZero", [] { Div(Opaque(-0.0L), 0); }, Fault::InvalidOp},
     // Beyond the extended range only: each is an ordinary extended value until stored.
-    {"ExtendedProductOverflows", [] { Mul(Opaque(LDBL_MAX), 2); }, ErrorCase::kOverflow},
-    {"ExtendedSumOverflows", [] { Add(Opaque(LDBL_MAX), LDBL_MAX); }, ErrorCase::kOverflow},
-    {"ExtendedDifferenceOverflows", [] { Sub(Opaque(-LDBL_MAX), LDBL_MAX); }, ErrorCase::kOverflow},
-    {"QuotientOfTinyOverflows", [] { Div(Opaque(2), LDBL_TRUE_MIN); }, ErrorCase::kOverflow},
-    {"StoreOfDoubleSumOverflows", [] { StoreNumber(Add(Opaque(1e308L), 1e308L)); }, ErrorCase::kOverflow},
-    {"StoreOfProductOverflows", [] { StoreNumber(Mul(Opaque(1e308L), 10)); }, ErrorCase::kOverflow},
-    {"StoreOfQuotientOverflows", [] { StoreNumber(Div(Opaque(1e300L), 1e-10L)); }, ErrorCase::kOverflow},
+    {"ExtendedProductOverflows", [] { Mul(Opaque(LDBL_MAX), 2); }, Fault::Overflow},
+    {"ExtendedSumOverflows", [] { Add(Opaque(LDBL_MAX), LDBL_MAX); }, Fault::Overflow},
+    {"ExtendedDifferenceOverflows", [] { Sub(Opaque(-LDBL_MAX), LDBL_MAX); }, Fault::Overflow},
+    {"QuotientOfTinyOverflows", [] { Div(Opaque(2), LDBL_TRUE_MIN); }, Fault::Overflow},
+    {"StoreOfDoubleSumOverflows", [] { StoreNumber(Add(Opaque(1e308L), 1e308L)); }, Fault::Overflow},
+    {"StoreOfProductOverflows", [] { StoreNumber(Mul(Opaque(1e308L), 10)); }, Fault::Overflow},
+    {"StoreOfQuotientOverflows", [] { StoreNumber(Div(Opaque(1e300L), 1e-10L)); }, Fault::Overflow},
     // 2^1024 - 2^970 is the first magnitude that rounds to 2^1024.
-    {"StoreOfHalfwayAboveDblMaxOverflows", [] { StoreNumber(Opaque(0x1p1024L - 0x1p970L)); }, ErrorCase::kOverflow},
-    {"StoreOfNegativeBeyondRangeOverflows", [] { StoreNumber(Opaque(-1e309L)); }, ErrorCase::kOverflow},
+    {"StoreOfHalfwayAboveDblMaxOverflows", [] { StoreNumber(Opaque(0x1p1024L - 0x1p970L)); }, Fault::Overflow},
+    {"StoreOfNegativeBeyondRangeOverflows", [] { StoreNumber(Opaque(-1e309L)); }, Fault::Overflow},
     // Power's cases.
-    {"ZeroToMinusTwo", [] { Power(0, -2); }, ErrorCase::kDivByZero},
-    {"ZeroToMinusHalf", [] { Power(0, -0.5L); }, ErrorCase::kInvalidArgument},
-    {"NegativeBaseNonIntegral", [] { Power(-8, 0.5L); }, ErrorCase::kInvalidArgument},
-    {"NegativeBaseBeyondCountRange", [] { Power(-1, 2147483648.0L); }, ErrorCase::kInvalidArgument},
+    {"ZeroToMinusTwo", [] { Power(0, -2); }, Fault::DivByZero},
+    {"ZeroToMinusHalf", [] { Power(0, -0.5L); }, Fault::InvalidArgument},
+    {"NegativeBaseNonIntegral", [] { Power(-8, 0.5L); }, Fault::InvalidArgument},
+    {"NegativeBaseBeyondCountRange", [] { Power(-1, 2147483648.0L); }, Fault::InvalidArgument},
     // -2^31 is integral but takes the real path, where a negative base has no power.
-    {"NegativeBaseAtMinusTwoToThe31", [] { Power(-1, -2147483648.0L); }, ErrorCase::kInvalidArgument},
-    {"TenToThe5000", [] { Power(10, 5000); }, ErrorCase::kOverflow},
+    {"NegativeBaseAtMinusTwoToThe31", [] { Power(-1, -2147483648.0L); }, Fault::InvalidArgument},
+    {"TenToThe5000", [] { Power(10, 5000); }, Fault::Overflow},
     // The positive power is formed first and inverted last.
-    {"TenToTheMinus5000", [] { Power(10, -5000); }, ErrorCase::kOverflow},
-    {"TenthToTheMinus5000", [] { Power(0.1L, -5000); }, ErrorCase::kDivByZero},
-    {"SubnormalToTheMinusOne", [] { IntPower(LDBL_TRUE_MIN, -1); }, ErrorCase::kOverflow},
-    {"RealPathOverflows", [] { Power(10, 5000.5L); }, ErrorCase::kOverflow},
-    {"RealPathProductOverflows", [] { Power(1e4000L, 1e4930L); }, ErrorCase::kOverflow},
+    {"TenToTheMinus5000", [] { Power(10, -5000); }, Fault::Overflow},
+    {"TenthToTheMinus5000", [] { Power(0.1L, -5000); }, Fault::DivByZero},
+    {"SubnormalToTheMinusOne", [] { IntPower(LDBL_TRUE_MIN, -1); }, Fault::Overflow},
+    {"RealPathOverflows", [] { Power(10, 5000.5L); }, Fault::Overflow},
+    {"RealPathProductOverflows", [] { Power(1e4000L, 1e4930L); }, Fault::Overflow},
 };
 
 INSTANTIATE_TEST_SUITE_P(Core, ArithmeticFaults, ::testing::ValuesIn(kFaults),
-                         [](const ::testing::TestParamInfo<ErrorCase>& param) { return std::string(param.param.name); });
+                         testing_support::RowName());
 
 TEST(ArithmeticModel, UnderflowIsGradualAndSilent) {
     // 1e-308 / 1e10 is subnormal as a double; 1e-320 / 1e10 is below it.
@@ -147,7 +143,7 @@ const PowerCase kPowers[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P(Core, PowerValues, ::testing::ValuesIn(kPowers),
-                         [](const ::testing::TestParamInfo<PowerCase>& param) { return std::string(param.param.name); });
+                         testing_support::RowName());
 
 TEST(Power, RealExponentIsCloseToTheTrueValue) {
     // sqrt(2) = 1.41421356237309504880...; the two elementary steps may differ in their last bits.

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "core/aux_calculator.h"
-#include "expect_error.h"
+#include "test_support.h"
 
 namespace {
 
@@ -13,6 +13,7 @@ using testing_support::PrintTo;
 
 using namespace core;
 using testing_support::ExpectError;
+using testing_support::Fault;
 
 const FormatSettings kSlovak{",", "\u00a0"};
 
@@ -60,7 +61,7 @@ const ResultCase kResults[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P(Core, AuxResults, ::testing::ValuesIn(kResults),
-                         [](const ::testing::TestParamInfo<ResultCase>& param) { return std::string(param.param.name); });
+                         testing_support::RowName());
 
 TEST(AuxCalculator, OperationMatchingNothingChangesNothing) {
     for (const char* op : {"", " +", "plus", "x", "+ ", "**", "÷"})
@@ -90,7 +91,7 @@ TEST(AuxCalculator, ReusingAPowerBeyondTheDoubleRangeOverflows) {
 struct ErrorCase {
     const char* name;
     const char *left, *op, *right;
-    enum { kDivByZero, kInvalidOp, kOverflow, kInvalidArgument } kind;
+    testing_support::Fault fault;
 };
 
 class AuxErrors : public ::testing::TestWithParam<ErrorCase> {};
@@ -98,30 +99,25 @@ class AuxErrors : public ::testing::TestWithParam<ErrorCase> {};
 TEST_P(AuxErrors, RaiseTheirKind) {
     const ErrorCase& c = GetParam();
     auto run = [&] { Calc(c.left, c.op, c.right, "7,000"); };
-    switch (c.kind) {
-        case ErrorCase::kDivByZero: ExpectError<EDivByZero>(run, "Division by zero"); break;
-        case ErrorCase::kInvalidOp: ExpectError<EInvalidOp>(run, "Invalid floating point operation"); break;
-        case ErrorCase::kOverflow: ExpectError<EOverflow>(run, "Floating point overflow"); break;
-        case ErrorCase::kInvalidArgument: ExpectError<EInvalidArgument>(run, "Invalid argument"); break;
-    }
+    testing_support::ExpectFault(c.fault, run);
 }
 
 const ErrorCase kErrors[] = {
-    {"DivideByZero", "5", "/", "0", ErrorCase::kDivByZero},
-    {"ZeroByZero", "0", "/", "0", ErrorCase::kInvalidOp},
-    {"ZeroToNegativeInteger", "0", "^", "-2", ErrorCase::kDivByZero},
-    {"ZeroToNegativeFraction", "0", "^", "-0,5", ErrorCase::kInvalidArgument},
-    {"NegativeBaseFraction", "-8", "^", "0,5", ErrorCase::kInvalidArgument},
-    {"NegativeBaseBeyondCountRange", "-1", "^", "2147483648", ErrorCase::kInvalidArgument},
-    {"NegativeExponentFormsThePositivePowerFirst", "10", "^", "-5000", ErrorCase::kOverflow},
-    {"SumBeyondDoubleRange", "1e308", "+", "1e308", ErrorCase::kOverflow},
-    {"DifferenceBeyondDoubleRange", "-1e308", "-", "1e308", ErrorCase::kOverflow},
-    {"ProductBeyondDoubleRange", "1e200", "*", "1e200", ErrorCase::kOverflow},
-    {"QuotientBeyondDoubleRange", "1e300", "/", "1e-10", ErrorCase::kOverflow},
-    {"OperandBeyondDoubleRange", "1e309", "+", "1", ErrorCase::kOverflow},
+    {"DivideByZero", "5", "/", "0", Fault::DivByZero},
+    {"ZeroByZero", "0", "/", "0", Fault::InvalidOp},
+    {"ZeroToNegativeInteger", "0", "^", "-2", Fault::DivByZero},
+    {"ZeroToNegativeFraction", "0", "^", "-0,5", Fault::InvalidArgument},
+    {"NegativeBaseFraction", "-8", "^", "0,5", Fault::InvalidArgument},
+    {"NegativeBaseBeyondCountRange", "-1", "^", "2147483648", Fault::InvalidArgument},
+    {"NegativeExponentFormsThePositivePowerFirst", "10", "^", "-5000", Fault::Overflow},
+    {"SumBeyondDoubleRange", "1e308", "+", "1e308", Fault::Overflow},
+    {"DifferenceBeyondDoubleRange", "-1e308", "-", "1e308", Fault::Overflow},
+    {"ProductBeyondDoubleRange", "1e200", "*", "1e200", Fault::Overflow},
+    {"QuotientBeyondDoubleRange", "1e300", "/", "1e-10", Fault::Overflow},
+    {"OperandBeyondDoubleRange", "1e309", "+", "1", Fault::Overflow},
 };
 
 INSTANTIATE_TEST_SUITE_P(Core, AuxErrors, ::testing::ValuesIn(kErrors),
-                         [](const ::testing::TestParamInfo<ErrorCase>& param) { return std::string(param.param.name); });
+                         testing_support::RowName());
 
 }  // namespace

@@ -7,7 +7,7 @@
 #include <string>
 
 #include "core/number_text.h"
-#include "expect_error.h"
+#include "test_support.h"
 
 namespace {
 
@@ -73,7 +73,7 @@ const WriteCase kWrites[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P(Core, WritingNumbers, ::testing::ValuesIn(kWrites),
-                         [](const ::testing::TestParamInfo<WriteCase>& param) { return std::string(param.param.name); });
+                         testing_support::RowName());
 
 TEST(WritingNumbers, ThirtySixIntegerDigitsStayInFixedForm) {
     // The double nearest 10^35 lies just below it: 35 integer digits after the

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "core/savings.h"
-#include "expect_error.h"
+#include "test_support.h"
 #include "recording_output.h"
 
 namespace {
@@ -94,7 +94,7 @@ const ScheduleCase kSchedules[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P(Core, SavingsSchedules, ::testing::ValuesIn(kSchedules),
-                         [](const ::testing::TestParamInfo<ScheduleCase>& param) { return std::string(param.param.name); });
+                         testing_support::RowName());
 
 TEST(SavingsSchedule, HexadecimalCountOfSixtyMatchesDecimal) {
     EXPECT_EQ(RunSchedule("113,4", "1", "polrok", "$3C").lines, RunSchedule("113,4", "1", "polrok", "60").lines);
@@ -133,7 +133,7 @@ const WarningCase kWarnings[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P(Core, SavingsWarnings, ::testing::ValuesIn(kWarnings),
-                         [](const ::testing::TestParamInfo<WarningCase>& param) { return std::string(param.param.name); });
+                         testing_support::RowName());
 
 TEST(SavingsSchedule, LargestCountIsAccepted) {
     const RecordingOutput out = RunSchedule("113,4", "1", "polrok", "100000");
@@ -172,7 +172,7 @@ const ConversionCase kConversionErrors[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P(Core, SavingsConversionErrors, ::testing::ValuesIn(kConversionErrors),
-                         [](const ::testing::TestParamInfo<ConversionCase>& param) { return std::string(param.param.name); });
+                         testing_support::RowName());
 
 TEST(SavingsSchedule, RateZeroDividesZeroByZeroBeforeAnyLine) {
     RecordingOutput out;

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "core/number_text.h"
-#include "expect_error.h"
+#include "test_support.h"
 #include "float_bits.h"
 
 namespace {
@@ -118,7 +118,7 @@ const ReadCase kReads[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P(Core, ReadingRealNumbers, ::testing::ValuesIn(kReads),
-                         [](const ::testing::TestParamInfo<ReadCase>& param) { return std::string(param.param.name); });
+                         testing_support::RowName());
 
 TEST(ReadingRealNumbers, LargestPowersOfTenStayInRange) {
     // Formed by repeated rounded multiplication, so only close to the true value.

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "core/number_text.h"
-#include "expect_error.h"
+#include "test_support.h"
 
 namespace {
 
@@ -84,7 +84,7 @@ const IntCase kInts[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P(Core, ReadingIntegers, ::testing::ValuesIn(kInts),
-                         [](const ::testing::TestParamInfo<IntCase>& param) { return std::string(param.param.name); });
+                         testing_support::RowName());
 
 TEST(WritingIntegers, AreDecimalWithoutPaddingOrGrouping) {
     EXPECT_EQ(IntToStr(7), "7");

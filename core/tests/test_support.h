@@ -1,5 +1,6 @@
 #pragma once
-// Checks that an operation raises exactly the expected kind with its message.
+// What the core's tests share: checking an error's kind and text, and table rows
+// that print and name themselves.
 
 #include <gtest/gtest.h>
 
@@ -31,5 +32,26 @@ void ExpectError(Operation&& operation, const std::string& message) {
                       << typeid(Kind).name() << ": " << message;
     }
 }
+
+// The four arithmetic faults, for tables of cases.
+enum class Fault { DivByZero, InvalidOp, Overflow, InvalidArgument };
+
+template <class Operation>
+void ExpectFault(Fault fault, Operation&& operation) {
+    switch (fault) {
+        case Fault::DivByZero: ExpectError<core::EDivByZero>(operation, "Division by zero"); break;
+        case Fault::InvalidOp: ExpectError<core::EInvalidOp>(operation, "Invalid floating point operation"); break;
+        case Fault::Overflow: ExpectError<core::EOverflow>(operation, "Floating point overflow"); break;
+        case Fault::InvalidArgument: ExpectError<core::EInvalidArgument>(operation, "Invalid argument"); break;
+    }
+}
+
+// Names each test of a table after its row.
+struct RowName {
+    template <class Row>
+    std::string operator()(const ::testing::TestParamInfo<Row>& info) const {
+        return info.param.name;
+    }
+};
 
 }  // namespace testing_support
