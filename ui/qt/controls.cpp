@@ -61,11 +61,17 @@ protected:
     }
 
 private:
-    // Qt hands the focus over before it delivers the press that caused it.
+    // Qt hands the focus over before it delivers the press that caused it. A
+    // press on a drop-down list's arrow opens the list, which drops the selection:
+    // the text is selected once that press has been handled.
     bool OnPress(QObject* watched, const QMouseEvent* press) {
-        const bool selects = clickWillSelect_ && watched == edit_ && press->button() == Qt::LeftButton;
+        const bool selects = clickWillSelect_ && press->button() == Qt::LeftButton;
         clickWillSelect_ = false;
         if (!selects) return false;
+        if (watched != edit_) {
+            QMetaObject::invokeMethod(edit_, &QLineEdit::selectAll, Qt::QueuedConnection);
+            return false;
+        }
         edit_->selectAll();
         swallowingClick_ = true;
         return true;

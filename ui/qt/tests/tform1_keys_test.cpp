@@ -168,6 +168,26 @@ private slots:
         QVERIFY(!text->hasSelectedText());
     }
 
+    // A first click on a drop-down list's arrow opens the list and selects the text too.
+    void firstClickOnTheArrowSelectsWholeText_data() {
+        QTest::addColumn<QString>("list");
+        QTest::newRow("ComboBox1") << "ComboBox1";
+        QTest::newRow("ComboBox2") << "ComboBox2";
+    }
+    void firstClickOnTheArrowSelectsWholeText() {
+        QFETCH(QString, list);
+        auto form = ShownForm();
+        QComboBox* combo = Combo(*form, qPrintable(list));
+        combo->lineEdit()->deselect();
+        Button(*form, "Button1")->setFocus(Qt::TabFocusReason);
+        QTest::mouseClick(combo, Qt::LeftButton, {}, QPoint(combo->width() - 4, combo->height() / 2));
+        QCoreApplication::processEvents();  // the event loop's turn after the click
+        QCOMPARE(FocusedControl(*form), list);
+        QCOMPARE(combo->lineEdit()->selectedText(), combo->currentText());
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);  // closes the list
+        QCOMPARE(combo->lineEdit()->selectedText(), combo->currentText());
+    }
+
     void aClickInAFocusedFieldSelectsNothing() {
         auto form = ShownForm();
         QLineEdit* edit = Edit(*form, "Edit1");  // focused at the start, text selected
