@@ -101,6 +101,8 @@ struct RealBox {
     std::wstring text;
     bool hasOk = false;
     bool hasCancel = false;
+    std::wstring okCaption;
+    std::wstring cancelCaption;
 };
 RealBox* g_realBox = nullptr;
 
@@ -127,6 +129,8 @@ void CALLBACK AnswerRealBox(HWND, UINT, UINT_PTR timer, DWORD) {
     EnumChildWindows(box, CollectLongestStaticText, reinterpret_cast<LPARAM>(&seen.text));
     seen.hasOk = GetDlgItem(box, IDOK) != nullptr;
     seen.hasCancel = GetDlgItem(box, IDCANCEL) != nullptr;
+    if (seen.hasOk) seen.okCaption = WindowText(GetDlgItem(box, IDOK));
+    if (seen.hasCancel) seen.cancelCaption = WindowText(GetDlgItem(box, IDCANCEL));
     PostMessageW(GetFocus(), WM_KEYDOWN, seen.answerKey, 1);
     PostMessageW(GetFocus(), WM_KEYUP, seen.answerKey, 0xC0000001);
 }
@@ -812,6 +816,11 @@ TEST_P(Form1RealBoxes, ShowTheTextUnderTheTitleAndAnswerTheKey) {
     EXPECT_EQ(realBox_->text, c.text);
     EXPECT_TRUE(realBox_->hasOk);
     EXPECT_EQ(realBox_->hasCancel, c.hasCancel);
+    // The program's own captions, whatever the system's language.
+    EXPECT_EQ(realBox_->okCaption, L"&OK");
+    if (c.hasCancel) {
+        EXPECT_EQ(realBox_->cancelCaption, L"Cancel");
+    }
     EXPECT_TRUE(IsWindow(Window()));
     EXPECT_TRUE(IsWindowEnabled(Window())) << "the window takes input again";
 }
