@@ -77,10 +77,11 @@ void Check(const std::string& op, const json& args, const json& expect, const js
         if (error.is_null()) {
             EXPECT_EQ(ExtendedHex(value), expect["ext"]) << Describe(value);
             const json stored = Outcome([&] { (void)StoreNumber(value); });
-            if (expect["dbl"] == "overflow")
-                EXPECT_FALSE(stored.is_null());
-            else
+            if (expect["dbl"] == "overflow") {
+                EXPECT_EQ(stored, json({{"error", "EOverflow"}, {"message", "Floating point overflow"}}));
+            } else {
                 EXPECT_EQ(DoubleHex(StoreNumber(value)), expect["dbl"]);
+            }
         }
     } else if (op == "StrToInt") {
         Count value = 0;
