@@ -61,9 +61,9 @@ Extended PerPeriodRate(Number rpm, Count uo) {
 
 // The balance after period i: SUMA * ((1 + q)^(i + 1) - 1) / q, a fresh closed
 // form every period; only the final product is rounded to a double.
-Number BalanceAfter(Count i, Number suma, Number rpm, Count uo) {
-    const Extended growth = Power(Add(1, PerPeriodRate(rpm, uo)), CountAdd(i, 1));
-    return StoreNumber(Mul(Div(Sub(growth, 1), PerPeriodRate(rpm, uo)), suma));
+Number BalanceAfter(Count i, Number suma, Extended q) {
+    const Extended growth = Power(Add(1, q), CountAdd(i, 1));
+    return StoreNumber(Mul(Div(Sub(growth, 1), q), suma));
 }
 
 }  // namespace
@@ -85,9 +85,12 @@ void ComputeSavings(const SavingsInput& input, const FormatSettings& settings, S
         return;
     }
 
+    // The same extended value in every period and both places of the formula;
+    // it cannot fail, the divisor being 100 to 1200.
+    const Extended q = PerPeriodRate(rpm, *uo);
     Number spolu = 0;
     for (Count i = 1; i <= uopocet; ++i) {
-        spolu = BalanceAfter(i, suma, rpm, *uo);
+        spolu = BalanceAfter(i, suma, q);
         output.AddLine(Line({"Našetrená suma po ", IntToStr(i), ". úrokovacom období: ", Amount(spolu, settings), kEuro}));
     }
     output.AddLine(Line({"Našetrená suma: ", Amount(spolu, settings), kEuro}));
