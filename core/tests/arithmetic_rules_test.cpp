@@ -8,15 +8,11 @@
 #include <string>
 
 #include "core/arithmetic_rules.h"
+#include "test_support.h"
 
 namespace {
 
-// Table rows print as their names in test listings.
-template <class Row>
-    requires requires(const Row& row) { row.name; }
-void PrintTo(const Row& row, std::ostream* os) {
-    *os << row.name;
-}
+using testing_support::PrintTo;
 
 std::uint16_t X87ControlWord() {
     std::uint16_t controlWord;
@@ -80,7 +76,7 @@ TEST_P(X87Probe, SeesPrecisionAndRounding) {
 }
 
 INSTANTIATE_TEST_SUITE_P(ControlWords, X87Probe, testing::ValuesIn(kControlWords),
-                         [](const auto& row) { return std::string(row.param.name); });
+                         testing_support::RowName());
 
 TEST(ArithmeticRules, PutExtendedPrecisionAndRoundingToNearestInForce) {
     constexpr std::uint16_t kDoublePrecisionUpwards = 0x0A7F;

@@ -13,17 +13,13 @@
 #include "core/errors.h"
 #include "form/dialogs.h"
 #include "form/runner.h"
+#include "test_support.h"
 
 namespace {
 
 using form::ControlId;
 
-// Table rows print as their names in test listings.
-template <class Row>
-    requires requires(const Row& row) { row.name; }
-void PrintTo(const Row& row, std::ostream* os) {
-    *os << row.name;
-}
+using testing_support::PrintTo;
 
 // ---------------------------------------------------------------- the error dialog's text
 
@@ -56,7 +52,7 @@ TEST_P(ErrorDialogText, IsTheMessageLineAnEmptyLineAndTheTwoAnswers) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Messages, ErrorDialogText, testing::ValuesIn(kErrorTexts),
-                         [](const auto& row) { return std::string(row.param.name); });
+                         testing_support::RowName());
 
 // ---------------------------------------------------------------- the caption rule
 
@@ -88,7 +84,7 @@ TEST_P(ApplicationTitle, DropsDirectoryAndExtension) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Paths, ApplicationTitle, testing::ValuesIn(kTitles),
-                         [](const auto& row) { return std::string(row.param.name); });
+                         testing_support::RowName());
 
 // ---------------------------------------------------------------- the runner and the buffer
 

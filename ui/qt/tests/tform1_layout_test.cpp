@@ -71,7 +71,7 @@ private slots:
     void applicationIconHasEverySize() {
         const QIcon icon = qtui::ApplicationIcon();
         const QList<QSize> sizes = icon.availableSizes();
-        for (const int size : {16, 32, 48, 64, 128, 256}) {
+        for (const int size : qtui::kIconSizes) {
             QVERIFY2(sizes.contains(QSize(size, size)), qPrintable(QStringLiteral("size %1").arg(size)));
             const QImage image = icon.pixmap(QSize(size, size)).toImage();
             QCOMPARE(image.size(), QSize(size, size));

@@ -22,6 +22,11 @@
 #include "win32/tform1_win32.h"
 #include "win32/utf.h"
 
+// Rows of the window's description print as their names in test listings.
+namespace form {
+void PrintTo(const ControlLayout& entry, std::ostream* os) { *os << entry.name; }
+}  // namespace form
+
 namespace {
 
 using form::ControlId;
@@ -482,7 +487,7 @@ TEST_F(Form1Window, CarriesTheIconInEverySizeAndTheManifest) {
         const bool png = std::memcmp(bytes, "\x89PNG", 4) == 0;
         EXPECT_EQ(png, size == 256) << size << ": only the largest picture is stored as PNG";
     }
-    EXPECT_EQ(sizes, (std::set<int>{16, 32, 48, 64, 128, 256}));
+    EXPECT_EQ(sizes, (std::set<int>{SPORENIE_ICON_SIZES})) << "every size the build lists";
 
     const HRSRC manifest = FindResourceW(nullptr, MAKEINTRESOURCEW(1), RT_MANIFEST);
     ASSERT_NE(manifest, nullptr);
