@@ -184,6 +184,8 @@ int Uninstall(const std::wstring& hive) {
     PROCESS_INFORMATION started{};
     if (!CreateProcessW(nullptr, command, nullptr, nullptr, FALSE, 0, nullptr, nullptr, &startup, &started)) return 1;
     CloseHandle(started.hThread);
+    FILETIME startedAt{}, unused{};
+    GetProcessTimes(started.hProcess, &startedAt, &unused, &unused, &unused);
     DWORD exitCode = WaitForExit(started.hProcess);
     CloseHandle(started.hProcess);
 
@@ -196,6 +198,13 @@ int Uninstall(const std::wstring& hive) {
         if (entry.th32ParentProcessID != started.dwProcessId) continue;
         const HANDLE copy = OpenProcess(SYNCHRONIZE | PROCESS_QUERY_LIMITED_INFORMATION, FALSE, entry.th32ProcessID);
         if (copy == nullptr) continue;
+        // Process ids are reused: a child is younger than its parent.
+        FILETIME copyStartedAt{};
+        if (!GetProcessTimes(copy, &copyStartedAt, &unused, &unused, &unused) ||
+            CompareFileTime(&copyStartedAt, &startedAt) < 0) {
+            CloseHandle(copy);
+            continue;
+        }
         PrintLine(L"copy", entry.szExeFile);
         exitCode = WaitForExit(copy);
         CloseHandle(copy);
