@@ -4,7 +4,8 @@
 # into a chosen folder that holds a file of the user's. Each time: the files, the
 # shortcuts, the Uninstall key and the version resources are there; the program
 # starts from its Start-menu shortcut and shows its window; the silent uninstall
-# leaves nothing of ours behind, and nothing else is touched.
+# leaves nothing of ours behind, and nothing else is touched. Besides, a setup
+# into another folder moves the installation there.
 #   test-setup.sh <setup.exe> <setup_probe.exe> <sporenie.exe> <version> <four-part version>
 # Needs a display (test-windows.sh gives one) and the Debian packages wine, wine64.
 set -eu
@@ -118,6 +119,21 @@ round_trip() {
 
 round_trip HKCU "$local_programs\\Sporenie" "$user_start_menu" -
 round_trip HKLM "$program_files\\Sporenie" "$common_start_menu" "$common_desktop" /AllUsers /Desktop
+
+# A new setup into another folder takes the earlier installation away first.
+say "== setup /S, then setup /S /D=C:\\Jinde -> one installation, in C:\\Jinde"
+snapshot "$work/before"
+wine "$setup" /S || fail "the setup ended with status $?"
+wine "$setup" /S '/D=C:\Jinde' || fail "the setup into C:\\Jinde ended with status $?"
+[ ! -e "$(unix_path "$local_programs\\Sporenie")" ] || fail "the earlier installation is left"
+probe key HKCU || fail "no Uninstall key"
+expect_line 'InstallLocation=C:\Jinde'
+probe shortcut "$(winepath -w "$user_start_menu/Sporenie.lnk")" || fail "no Start-menu shortcut"
+expect_line 'target=C:\Jinde\sporenie.exe'
+probe uninstall HKCU || fail "the uninstaller did not run"
+expect_line "exit=0"
+snapshot "$work/after"
+diff "$work/before" "$work/after" >&2 || fail "the prefix differs after the uninstall"
 
 # A chosen folder that holds a file of the user's keeps it, and so itself.
 mkdir -p "$WINEPREFIX/drive_c/Skola"
