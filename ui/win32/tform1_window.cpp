@@ -3,6 +3,7 @@
 #include <commctrl.h>
 
 #include "win32/utf.h"
+#include "win32/window_font.h"
 
 namespace win32 {
 namespace {
@@ -22,15 +23,6 @@ constexpr int kDropDownRows = 8;
 std::size_t Index(ControlId id) { return static_cast<std::size_t>(id); }
 
 HINSTANCE Instance() { return GetModuleHandleW(nullptr); }
-
-// The desktop's message font, for the window and all its controls.
-HFONT CreateMessageFont() {
-    NONCLIENTMETRICSW metrics{};
-    metrics.cbSize = sizeof metrics;
-    if (!SystemParametersInfoW(SPI_GETNONCLIENTMETRICS, sizeof metrics, &metrics, 0))
-        return static_cast<HFONT>(GetStockObject(DEFAULT_GUI_FONT));
-    return CreateFontIndirectW(&metrics.lfMessageFont);
-}
 
 void RegisterWindowClass(WNDPROC windowProc) {
     WNDCLASSEXW windowClass{};
@@ -98,18 +90,10 @@ LRESULT CALLBACK ReadOnlyBoxKeys(HWND box, UINT message, WPARAM wParam, LPARAM l
     return DefSubclassProc(box, message, wParam, lParam);
 }
 
-// Labels take the size of their text in the window's font; lines break only at
-// the text's own line breaks.
-void SizeToText(HWND label, HFONT font, const std::wstring& text) {
-    const HDC context = GetDC(label);
-    const HGDIOBJ previousFont = SelectObject(context, font);
-    RECT bounds{};
-    DrawTextW(context, text.c_str(), static_cast<int>(text.size()), &bounds,
-              DT_CALCRECT | DT_LEFT | DT_EXPANDTABS | DT_NOPREFIX);
-    SelectObject(context, previousFont);
-    ReleaseDC(label, context);
-    SetWindowPos(label, nullptr, 0, 0, bounds.right - bounds.left, bounds.bottom - bounds.top,
-                 SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+// Labels take the size of their text in the window's font, edit fields the
+// height of a field in it; both keep their left and top edges.
+void Resize(HWND control, SIZE size) {
+    SetWindowPos(control, nullptr, 0, 0, size.cx, size.cy, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
 void FillDropDownList(HWND comboBox, const ControlLayout& entry) {
@@ -146,7 +130,9 @@ std::string Join(const std::vector<std::string>& lines) {
 }  // namespace
 
 TForm1::TForm1(Environment environment)
-    : environment_(std::move(environment)), settings_(environment_.readSettings()), font_(CreateMessageFont()) {
+    : environment_(std::move(environment)),
+      settings_(environment_.readSettings()),
+      font_(CreateWindowFont(environment_.readMessageFont())) {
     RegisterWindowClass(WindowProc);
     const form::WindowLayout& described = form::kWindow;
     // The description places the client area; the frame and the title bar lie outside it.
@@ -190,6 +176,7 @@ HWND TForm1::CreateControl(const ControlLayout& entry) {
     switch (entry.kind) {
     case ControlKind::Edit:
         SendMessageW(control, EM_SETLIMITTEXT, 0, 0);  // no length limit
+        Resize(control, {entry.width, FieldHeight(font_)});
         SetWindowSubclass(control, SelectAllOnFocusingClick, 0, 0);
         break;
     case ControlKind::ComboBox:
@@ -199,7 +186,7 @@ HWND TForm1::CreateControl(const ControlLayout& entry) {
         SetWindowSubclass(control, ReadOnlyBoxKeys, 0, 0);
         break;
     case ControlKind::Label:
-        SizeToText(control, font_, text);
+        Resize(control, LabelSize(font_, text));
         break;
     case ControlKind::Button:
         break;

@@ -16,6 +16,7 @@
 #include "form/tform1.h"
 #include "win32/locale_settings.h"
 #include "win32/message_boxes.h"
+#include "win32/window_font.h"
 
 namespace win32 {
 
@@ -24,6 +25,8 @@ struct Environment {
     // Read when the window is created and again on every settings-change broadcast.
     std::function<core::FormatSettings()> readSettings = ReadLocaleSettings;
     MessageBoxFunction messageBox = ::MessageBoxW;
+    // Read once, when the window is created; the window's font is made from it.
+    std::function<LOGFONTW()> readMessageFont = ReadMessageFont;
 };
 
 class TForm1 final : public form::FormView {

@@ -20,6 +20,7 @@
 #include "form/form1_layout.h"
 #include "win32/tform1_window.h"
 #include "win32/utf.h"
+#include "win32/window_font.h"
 
 namespace {
 
@@ -246,17 +247,19 @@ TEST_F(Form1Window, ClosingFromTheSystemMenuEndsTheEventLoop) {
     EXPECT_TRUE(dialogs_.empty());
 }
 
-TEST_F(Form1Window, UsesTheMessageFontEverywhere) {
-    NONCLIENTMETRICSW metrics{};
-    metrics.cbSize = sizeof metrics;
-    ASSERT_TRUE(SystemParametersInfoW(SPI_GETNONCLIENTMETRICS, sizeof metrics, &metrics, 0));
+// The message font, or a smaller size of it where the layout needs one (win32_font_test).
+TEST_F(Form1Window, UsesTheWindowFontEverywhere) {
+    const HFONT windowFont = win32::CreateWindowFont(win32::ReadMessageFont());
+    LOGFONTW expected{};
+    GetObjectW(windowFont, sizeof expected, &expected);
+    DeleteObject(windowFont);
     for (const form::ControlLayout& entry : form::kControls) {
         SCOPED_TRACE(entry.name);
         LOGFONTW font{};
         ASSERT_TRUE(GetObjectW(reinterpret_cast<HFONT>(SendMessageW(Control(entry.id), WM_GETFONT, 0, 0)),
                                sizeof font, &font));
-        EXPECT_STREQ(font.lfFaceName, metrics.lfMessageFont.lfFaceName);
-        EXPECT_EQ(font.lfHeight, metrics.lfMessageFont.lfHeight);
+        EXPECT_STREQ(font.lfFaceName, expected.lfFaceName);
+        EXPECT_EQ(font.lfHeight, expected.lfHeight);
     }
 }
 
@@ -281,9 +284,9 @@ constexpr DWORD kNotMemoStyle = ES_AUTOHSCROLL | WS_HSCROLL;  // words wrap inst
 std::wstring LayoutText(ControlId id) { return win32::Utf8ToWide(form::LayoutOf(id).text); }
 
 const ControlCase kControlCases[] = {
-    {"Edit1", ControlId::Edit1, L"Edit", 150, 240, 104, 21, L"113,4", kEditStyle, kNotEditStyle},
-    {"Edit2", ControlId::Edit2, L"Edit", 150, 264, 104, 21, L"1", kEditStyle, kNotEditStyle},
-    {"Edit3", ControlId::Edit3, L"Edit", 174, 312, 80, 21, L"60", kEditStyle, kNotEditStyle},
+    {"Edit1", ControlId::Edit1, L"Edit", 150, 240, 104, -1, L"113,4", kEditStyle, kNotEditStyle},
+    {"Edit2", ControlId::Edit2, L"Edit", 150, 264, 104, -1, L"1", kEditStyle, kNotEditStyle},
+    {"Edit3", ControlId::Edit3, L"Edit", 174, 312, 80, -1, L"60", kEditStyle, kNotEditStyle},
     {"Label1", ControlId::Label1, L"Static", 40, 240, -1, -1, L"Vkladan\u00E1 suma:", SS_NOPREFIX, WS_TABSTOP},
     {"Label2", ControlId::Label2, L"Static", 40, 264, -1, -1, L"Ro\u010Dn\u00E1 \u00FArokov\u00E1 miera: ", SS_NOPREFIX,
      WS_TABSTOP},
@@ -298,9 +301,9 @@ const ControlCase kControlCases[] = {
      BS_DEFPUSHBUTTON},
     {"Memo1", ControlId::Memo1, L"Edit", 310, 240, 450, 132, L"", kMemoStyle | WS_VSCROLL, kNotMemoStyle},
     {"Label7", ControlId::Label7, L"Static", 656, 576, -1, -1, LayoutText(ControlId::Label7), SS_NOPREFIX, WS_TABSTOP},
-    {"Edit4", ControlId::Edit4, L"Edit", 40, 496, 72, 21, L"", kEditStyle, kNotEditStyle},
+    {"Edit4", ControlId::Edit4, L"Edit", 40, 496, 72, -1, L"", kEditStyle, kNotEditStyle},
     {"ComboBox2", ControlId::ComboBox2, L"ComboBox", 120, 496, 40, -1, L"+", WS_TABSTOP | CBS_AUTOHSCROLL, CBS_SORT},
-    {"Edit5", ControlId::Edit5, L"Edit", 168, 496, 72, 21, L"", kEditStyle, kNotEditStyle},
+    {"Edit5", ControlId::Edit5, L"Edit", 168, 496, 72, -1, L"", kEditStyle, kNotEditStyle},
     {"Memo2", ControlId::Memo2, L"Edit", 288, 496, 80, 21, L"", kMemoStyle, kNotMemoStyle | WS_VSCROLL},
     {"Button2", ControlId::Button2, L"Button", 248, 496, 32, 21, L"=", WS_TABSTOP, BS_DEFPUSHBUTTON},
     {"Label8", ControlId::Label8, L"Static", 40, 432, -1, -1, LayoutText(ControlId::Label8), SS_NOPREFIX, WS_TABSTOP},
