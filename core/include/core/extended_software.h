@@ -72,6 +72,10 @@ public:
         }
     }
 
+    // Where `long double` has another format its values are not ours: no
+    // silent conversion, through double or otherwise.
+    Extended(long double) = delete;
+
     // The value with these fields, as the 80-bit format holds them.
     static constexpr Extended FromFields(bool negative, std::uint16_t biasedExponent, std::uint64_t significand) {
         Extended v;
