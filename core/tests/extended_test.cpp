@@ -221,6 +221,23 @@ TEST(ExtendedType, ElementaryStepsOfPower) {
     EXPECT_NEAR(ToDouble(ScaledLog2(Extended(1), justAboveOne) * kLn2 / PowerOfTwo(-63)), 1, 1e-18);
 }
 
+TEST(ArithmeticRules, PutExtendedPrecisionAndRoundingToNearestInForce) {
+#if SPORENIE_HARDWARE_EXTENDED
+    // From double precision and rounding toward zero, as another program might leave the unit.
+    const std::uint16_t doublePrecisionTowardZero = 0x0E7F;
+    __asm__ volatile("fldcw %0" : : "m"(doublePrecisionTowardZero));
+    ApplyArithmeticRules();
+    std::uint16_t controlWord = 0;
+    __asm__ volatile("fnstcw %0" : "=m"(controlWord));
+    EXPECT_EQ(controlWord, 0x037F);
+#else
+    ApplyArithmeticRules();  // nothing to set up
+#endif
+    // 1 + 2^-60 needs the 64-bit significand; 1 + 3 * 2^-64 rounds up only to nearest.
+    EXPECT_EQ(ExtendedHex(Opaque(1) + PowerOfTwo(-60)), "3fff8000000000000008");
+    EXPECT_EQ(ExtendedHex(Opaque(1) + 3 * PowerOfTwo(-64)), "3fff8000000000000002");
+}
+
 TEST(ExtendedType, BitsAreTenLittleEndianBytes) {
     const ExtendedBits bits = ToBits(kTaxFactor);
     const ExtendedBits expected = {0x29, 0x5c, 0x8f, 0xc2, 0xf5, 0x28, 0x5c, 0xcf, 0xfe, 0x3f};

@@ -106,8 +106,11 @@ inline Extended FromBits(const ExtendedBits& bits) {
     return v;
 }
 
-// The x87 control word: 64-bit significand, round to nearest, every exception
-// masked (the core detects its faults from the results).
+// The arithmetic rules, put in force once at start-up, before any computation:
+// the x87 unit rounds every result to a 64-bit significand, to nearest, with
+// every exception masked (the core detects its faults from the results); the
+// SSE unit, which holds the doubles, rounds to nearest with exceptions masked
+// and keeps gradual underflow.
 void ApplyArithmeticRules();
 
 }  // namespace core::hardware

@@ -355,7 +355,8 @@ constexpr Extended FromBits(const ExtendedBits& bits) {
                                 signExponent & extended_detail::kExponentMask, significand);
 }
 
-// Nothing to set up: the type itself keeps the rules.
+// The arithmetic rules, put in force once at start-up: nothing to set up, the
+// type itself keeps them.
 inline void ApplyArithmeticRules() {}
 
 }  // namespace core::software
