@@ -28,6 +28,11 @@ inline long double HostLongDouble(core::Extended v) {
     std::memcpy(&host, bits.data(), bits.size());
     return host;
 }
+inline core::Extended FromHostLongDouble(long double host) {
+    core::ExtendedBits bits{};
+    std::memcpy(bits.data(), &host, bits.size());
+    return core::FromBits(bits);
+}
 #else
 #define SPORENIE_HOST_HAS_X87_LONG_DOUBLE 0
 #endif

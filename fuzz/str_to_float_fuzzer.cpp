@@ -87,10 +87,8 @@ void CompareWithStrtold(long double value, const NumberShape& shape, const std::
     fuzz::Check(end == pointForm.c_str() + pointForm.size(),
                 context + ": strtold stops early in " + fuzz::Shown(pointForm));
 
-    char got[48];
-    char expected[48];
-    std::snprintf(got, sizeof got, "%La", value);
-    std::snprintf(expected, sizeof expected, "%La", reference);
+    const std::string got = ToText(fuzz::FromHostLongDouble(value));
+    const std::string expected = ToText(fuzz::FromHostLongDouble(reference));
     if (exactCase) {
         fuzz::Check(std::memcmp(&value, &reference, 10) == 0,
                     context + ": " + got + " where strtold(" + fuzz::Shown(pointForm) + ") gives " + expected);
