@@ -194,6 +194,8 @@ TEST(ExtendedType, TruncatesToIntegersBelowTwoToThe63) {
     EXPECT_EQ(TruncToInt64(ExtendedFromHex("c03dffffffffffffffff")), -9223372036854775807);
     EXPECT_EQ(TruncToInt64(Extended(-9.99)), -9);
     EXPECT_EQ(TruncToInt64(Extended(0.999)), 0);
+    // Beyond the domain, as the x87 unit's conversion: the integer -2^63.
+    EXPECT_EQ(TruncToInt64(kTwoToThe63), -9223372036854775807 - 1);
 }
 
 TEST(ExtendedType, ScalesByPowersOfTwoRoundingOnce) {

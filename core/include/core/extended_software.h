@@ -283,10 +283,12 @@ constexpr Extended Floor(Extended v) {
     return v.Negative() && whole != v ? whole - 1 : whole;
 }
 
-// The whole part, toward zero, of a value below 2^63 in magnitude.
+// The whole part, toward zero, of a value below 2^63 in magnitude; beyond,
+// -2^63 as the x87 unit gives it.
 constexpr std::int64_t TruncToInt64(Extended v) {
     const int exponent = v.BiasedExponent() - extended_detail::kBias;
     if (v.IsZero() || exponent < 0) return 0;
+    if (exponent > 62) return static_cast<std::int64_t>(std::uint64_t{1} << 63);
     const std::uint64_t magnitude = v.Significand() >> (63 - exponent);
     return static_cast<std::int64_t>(v.Negative() ? 0 - magnitude : magnitude);
 }
