@@ -28,6 +28,12 @@ inline constexpr std::uint16_t kExponentMask = 0x7FFF;
 inline constexpr std::uint16_t kSignBit = 0x8000;
 inline constexpr std::uint64_t kIntegerBit = std::uint64_t{1} << 63;
 
+// std::bit_cast, which the C++ library of some wasm toolchains lacks.
+template <class To, class From>
+constexpr To BitCast(const From& from) {
+    return __builtin_bit_cast(To, from);
+}
+
 constexpr int CountLeadingZeros(U128 m) {
     const auto high = static_cast<std::uint64_t>(m >> 64);
     return high != 0 ? std::countl_zero(high) : 64 + std::countl_zero(static_cast<std::uint64_t>(m));
@@ -53,7 +59,7 @@ public:
     }
 
     constexpr Extended(double value) {  // NOLINT: implicit, as for the built-in type
-        const auto bits = std::bit_cast<std::uint64_t>(value);
+        const auto bits = extended_detail::BitCast<std::uint64_t>(value);
         const bool negative = (bits >> 63) != 0;
         const int field = static_cast<int>((bits >> 52) & 0x7FF);
         const std::uint64_t fraction = bits & ((std::uint64_t{1} << 52) - 1);
@@ -299,15 +305,15 @@ constexpr double ToDouble(Extended v) {
     const std::uint64_t sign = v.Negative() ? std::uint64_t{1} << 63 : 0;
     if (!v.IsFinite()) {
         const std::uint64_t payload = v.IsNan() ? (v.Significand() >> 11) | (std::uint64_t{1} << 51) : 0;
-        return std::bit_cast<double>(sign | (std::uint64_t{0x7FF} << 52) | payload);
+        return extended_detail::BitCast<double>(sign | (std::uint64_t{0x7FF} << 52) | payload);
     }
-    if (v.IsZero()) return std::bit_cast<double>(sign);
+    if (v.IsZero()) return extended_detail::BitCast<double>(sign);
     std::uint64_t significand = 0;
     const int biased = v.Normalised(significand) + 1023;  // the double's exponent field
-    if (biased >= 0x7FF) return std::bit_cast<double>(sign | (std::uint64_t{0x7FF} << 52));
+    if (biased >= 0x7FF) return extended_detail::BitCast<double>(sign | (std::uint64_t{0x7FF} << 52));
     // 53 bits for a normal double, fewer for a subnormal one.
     const int shift = biased >= 1 ? 11 : 12 - biased;
-    if (shift > 64) return std::bit_cast<double>(sign);
+    if (shift > 64) return extended_detail::BitCast<double>(sign);
     const std::uint64_t kept = shift == 64 ? 0 : significand >> shift;
     const std::uint64_t rest = shift == 64 ? significand : significand << (64 - shift);
     constexpr std::uint64_t kHalf = std::uint64_t{1} << 63;
@@ -315,7 +321,7 @@ constexpr double ToDouble(Extended v) {
     // The integer bit of a normal double lands in the exponent field and a
     // carry out of the significand moves on into it, up to infinity.
     const std::uint64_t exponentField = biased >= 1 ? static_cast<std::uint64_t>(biased - 1) << 52 : 0;
-    return std::bit_cast<double>(sign | (exponentField + kept + (up ? 1 : 0)));
+    return extended_detail::BitCast<double>(sign | (exponentField + kept + (up ? 1 : 0)));
 }
 
 // A whole value within the 32-bit range.
