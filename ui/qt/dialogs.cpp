@@ -1,8 +1,19 @@
 #include "dialogs.h"
 
-#include <QMessageBox>
+#include <QApplication>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QMimeData>
+#include <QPlainTextEdit>
 #include <QPushButton>
-#include <QString>
+#include <QScreen>
+#include <QScrollBar>
+#include <QStyle>
+#include <QTextBlock>
+#include <QTextCursor>
+#include <QTextDocument>
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 
@@ -10,43 +21,154 @@
 #include "utf8.h"
 
 namespace qtui {
+
+// The dialog's text: read-only, selectable with mouse and keyboard, wrapped
+// anywhere at the box's width. Its size hint is the one the dialog computed for
+// the text, and a copy gives the text back exactly as it stands (the document's
+// own plain-text export would turn a no-break space into a blank).
+class TextBox final : public QPlainTextEdit {
+public:
+    explicit TextBox(QWidget* parent) : QPlainTextEdit(parent) {}
+
+    void setSizeHint(QSize hint) {
+        hint_ = hint;
+        updateGeometry();
+    }
+    QSize sizeHint() const override { return hint_; }
+    QSize minimumSizeHint() const override { return {}; }
+
+    QString rawText() const {
+        return document()->toRawText().replace(QChar::ParagraphSeparator, QLatin1Char('\n'));
+    }
+
+protected:
+    QMimeData* createMimeDataFromSelection() const override {
+        auto* mime = new QMimeData;
+        mime->setText(textCursor().selectedText().replace(QChar::ParagraphSeparator, QLatin1Char('\n')));
+        return mime;
+    }
+
+private:
+    QSize hint_;
+};
+
 namespace {
 
 const QString kOkCaption = QStringLiteral("&OK");
 const QString kCancelCaption = QStringLiteral("Cancel");
 
-// Qt's message boxes break lines at "\n"; the text is plain, so '<', '&' or '%'
-// in a message show as they stand.
+// The text box breaks lines at "\n".
 constexpr std::string_view kDialogLineBreak = "\n";
 
-void MakePlain(QMessageBox& box, const QString& title, const QString& text) {
-    box.setWindowTitle(title);
-    box.setTextFormat(Qt::PlainText);
-    box.setText(text);
+// A text is measured for the dialog's size only up to this length; a longer one
+// fills the largest box in any case, and measuring it would cost as much as
+// laying it out again.
+constexpr qsizetype kMeasuredLength = 20000;
+
+// The widest a text box grows before its lines wrap, in average characters.
+constexpr int kReadingWidth = 80;
+
+// The area a dialog over parent may take: the screen's available area less the
+// frame the desktop adds to a window (as it did to the parent).
+QSize AvailableArea(const QWidget* parent) {
+    const QScreen* screen = parent ? parent->screen() : QGuiApplication::primaryScreen();
+    QSize area = screen ? screen->availableGeometry().size() : QSize(640, 480);
+    if (parent && parent->isWindow()) area -= parent->window()->frameGeometry().size() - parent->window()->size();
+    return area;
+}
+
+// The size of text in box's font wrapped anywhere at no more than maxWidth;
+// for a text too long to measure, maxWidth and a height beyond any screen.
+QSize WrappedTextSize(const QPlainTextEdit& box, const QString& text, int maxWidth) {
+    constexpr int kBeyondAnyScreen = 1 << 20;
+    if (text.size() > kMeasuredLength) return {maxWidth, kBeyondAnyScreen};
+    const QRect bounds = box.fontMetrics().boundingRect(QRect(0, 0, maxWidth, kBeyondAnyScreen),
+                                                        Qt::TextWrapAnywhere | Qt::TextExpandTabs, text);
+    return bounds.size();
 }
 
 }  // namespace
 
+MessageDialog::MessageDialog(QWidget* parent, const QString& title, const QString& text, Symbol symbol,
+                             bool withCancel)
+    : QDialog(parent), symbol_(symbol), textBox_(new TextBox(this)) {
+    setWindowTitle(title);
+
+    textBox_->setObjectName(QStringLiteral("text"));
+    textBox_->setReadOnly(true);
+    textBox_->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+    textBox_->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+    // Wrapping at word boundaries where possible costs time quadratic in the
+    // length of an unbroken run; anywhere is linear.
+    textBox_->setWordWrapMode(QTextOption::WrapAnywhere);
+    textBox_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    textBox_->setFrameShape(QFrame::NoFrame);
+    textBox_->viewport()->setBackgroundRole(QPalette::Window);
+    textBox_->setPlainText(text);
+
+    auto* grid = new QGridLayout(this);
+    grid->setSizeConstraint(QLayout::SetDefaultConstraint);
+    if (symbol == Symbol::Error) {
+        auto* icon = new QLabel(this);
+        icon->setObjectName(QStringLiteral("symbol"));
+        const int size = style()->pixelMetric(QStyle::PM_MessageBoxIconSize, nullptr, this);
+        icon->setPixmap(style()->standardIcon(QStyle::SP_MessageBoxCritical, nullptr, this).pixmap(size, size));
+        icon->setAlignment(Qt::AlignTop);
+        grid->addWidget(icon, 0, 0);
+    }
+    grid->addWidget(textBox_, 0, 1);
+    grid->setColumnStretch(1, 1);
+    grid->setRowStretch(0, 1);
+
+    auto* row = new QHBoxLayout;
+    row->addStretch();
+    auto addButton = [&](const QString& caption, void (QDialog::*answer)()) {
+        auto* button = new QPushButton(caption, this);
+        connect(button, &QPushButton::clicked, this, answer);
+        row->addWidget(button);
+        buttons_ << button;
+    };
+    addButton(kOkCaption, &QDialog::accept);
+    if (withCancel) addButton(kCancelCaption, &QDialog::reject);
+    grid->addLayout(row, 1, 0, 1, 2);
+
+    buttons_.first()->setDefault(true);
+    buttons_.first()->setFocus(Qt::OtherFocusReason);
+    for (QPushButton* button : buttons_) setTabOrder(button, textBox_);  // the buttons first, then the text
+
+    // The box as large as the wrapped text, within the reading width and the
+    // screen; a text that does not fit scrolls inside the box.
+    const QSize area = AvailableArea(parent);
+    const int frame = 2 * (textBox_->frameWidth() + qRound(textBox_->document()->documentMargin()));
+    const int chrome = 2 * grid->contentsMargins().left() + grid->horizontalSpacing() +
+                       (symbol == Symbol::Error ? style()->pixelMetric(QStyle::PM_MessageBoxIconSize) : 0);
+    const int maxTextWidth =
+        std::max(1, std::min(textBox_->fontMetrics().averageCharWidth() * kReadingWidth, area.width() - chrome - frame));
+    QSize box = WrappedTextSize(*textBox_, text, maxTextWidth) + QSize(frame, frame);
+    textBox_->setSizeHint(box);
+    const int excess = sizeHint().height() - area.height();
+    if (excess > 0) {
+        box.rheight() -= excess;
+        box.rwidth() += textBox_->verticalScrollBar()->sizeHint().width();
+        textBox_->setSizeHint(box);
+    }
+    setMaximumSize(area);
+    resize(sizeHint().boundedTo(area));
+}
+
+QString MessageDialog::text() const { return textBox_->rawText(); }
+
+QPlainTextEdit* MessageDialog::textBox() const { return textBox_; }
+
 void ShowInformation(QWidget* parent, const QString& title, std::string_view text) {
-    QMessageBox box(parent);
-    MakePlain(box, title, FromUtf8(text));
-    box.setIcon(QMessageBox::NoIcon);
-    QPushButton* ok = box.addButton(kOkCaption, QMessageBox::AcceptRole);
-    box.setDefaultButton(ok);
-    box.setEscapeButton(ok);
-    box.exec();
+    MessageDialog dialog(parent, title, FromUtf8(text), MessageDialog::Symbol::None, false);
+    dialog.exec();  // OK, Escape and closing the dialog all just close it
 }
 
 ErrorAnswer AskAboutError(QWidget* parent, const QString& title, std::string_view message) {
-    QMessageBox box(parent);
-    MakePlain(box, title, FromUtf8(form::ErrorDialogText(message, kDialogLineBreak)));
-    box.setIcon(QMessageBox::Critical);
-    QPushButton* ok = box.addButton(kOkCaption, QMessageBox::AcceptRole);
-    QPushButton* cancel = box.addButton(kCancelCaption, QMessageBox::RejectRole);
-    box.setDefaultButton(ok);
-    box.setEscapeButton(cancel);  // Escape and the frame's close button click it
-    box.exec();
-    return box.clickedButton() == ok ? ErrorAnswer::Ok : ErrorAnswer::Cancel;
+    MessageDialog dialog(parent, title, FromUtf8(form::ErrorDialogText(message, kDialogLineBreak)),
+                         MessageDialog::Symbol::Error, true);
+    return dialog.exec() == QDialog::Accepted ? ErrorAnswer::Ok : ErrorAnswer::Cancel;
 }
 
 void EndApplicationNow() {

@@ -26,7 +26,7 @@ int RunScenario(int argc, char** argv, Answer answer) {
     auto form = ShownForm();
     Edit(*form, "Edit1")->setText(QStringLiteral("abc"));
     DialogAnswerer answerer(answer, [] {
-        if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget()))
+        if (auto* box = qobject_cast<qtui::MessageDialog*>(QApplication::activeModalWidget()))
             std::printf("dialog: %s", box->text().toUtf8().constData());
     });
     QTest::mouseClick(Button(*form, "Button1"), Qt::LeftButton);

@@ -73,10 +73,10 @@ private slots:
             const SeenDialog& seen = answerer.Seen().first();
             QCOMPARE(seen.text, message);
             QCOMPARE(seen.title, QStringLiteral("sporenie"));
-            QCOMPARE(seen.icon, QMessageBox::NoIcon);
-            QCOMPARE(seen.textFormat, Qt::PlainText);
+            QCOMPARE(seen.symbol, qtui::MessageDialog::Symbol::None);
             QCOMPARE(seen.buttons, QStringList{"&OK"});
             QCOMPARE(seen.defaultButton, QStringLiteral("&OK"));
+            QCOMPARE(seen.focusedButton, QStringLiteral("&OK"));
             QCOMPARE(linesWhileOpen, QStringList());
             QVERIFY(Memo(*form, "Memo1")->toPlainText().isEmpty());
             QVERIFY(form->isVisible());
@@ -107,11 +107,10 @@ private slots:
             const SeenDialog& seen = answerer.Seen().first();
             QCOMPARE(seen.text, ErrorText(message));
             QCOMPARE(seen.title, QStringLiteral("sporenie"));
-            QCOMPARE(seen.icon, QMessageBox::Critical);
-            QCOMPARE(seen.textFormat, Qt::PlainText);
+            QCOMPARE(seen.symbol, qtui::MessageDialog::Symbol::Error);
             QCOMPARE(seen.buttons, (QStringList{"&OK", "Cancel"}));
             QCOMPARE(seen.defaultButton, QStringLiteral("&OK"));
-            QCOMPARE(seen.escapeButton, QStringLiteral("Cancel"));
+            QCOMPARE(seen.focusedButton, QStringLiteral("&OK"));
             QVERIFY(form->isVisible());
             QVERIFY(Memo(*form, "Memo1")->toPlainText().isEmpty());
             QCOMPARE(Edit(*form, "Edit1")->text(), deposit);
@@ -243,7 +242,7 @@ private slots:
         } else {
             QCOMPARE(answerer.Seen().size(), 1);
             QCOMPARE(answerer.Seen().first().text, ErrorText(error));
-            QCOMPARE(answerer.Seen().first().icon, QMessageBox::Critical);
+            QCOMPARE(answerer.Seen().first().symbol, qtui::MessageDialog::Symbol::Error);
         }
         QCOMPARE(Edit(*form, "Edit4")->text(), left);
         QCOMPARE(Combo(*form, "ComboBox2")->currentText(), operation);
