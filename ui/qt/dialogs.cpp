@@ -137,7 +137,9 @@ MessageDialog::MessageDialog(QWidget* parent, const QString& title, const QStrin
     for (QPushButton* button : buttons_) setTabOrder(button, textBox_);  // the buttons first, then the text
 
     // The box as large as the wrapped text, within the reading width and the
-    // screen; a text that does not fit scrolls inside the box.
+    // screen; a text that does not fit scrolls inside the box. Measured in the
+    // fonts and margins the style gives at the first show.
+    ensurePolished();
     const QSize area = AvailableArea(parent);
     const int frame = 2 * (textBox_->frameWidth() + qRound(textBox_->document()->documentMargin()));
     const int chrome = 2 * grid->contentsMargins().left() + grid->horizontalSpacing() +
@@ -154,6 +156,19 @@ MessageDialog::MessageDialog(QWidget* parent, const QString& title, const QStrin
     }
     setMaximumSize(area);
     resize(sizeHint().boundedTo(area));
+}
+
+// Centred over its parent, a dialog may still reach past the screen's edge; it
+// is moved back inside, frame and all.
+void MessageDialog::showEvent(QShowEvent* event) {
+    QDialog::showEvent(event);
+    const QRect area = screen()->availableGeometry();
+    QRect frame = frameGeometry();
+    if (frame.right() > area.right()) frame.moveRight(area.right());
+    if (frame.bottom() > area.bottom()) frame.moveBottom(area.bottom());
+    if (frame.left() < area.left()) frame.moveLeft(area.left());
+    if (frame.top() < area.top()) frame.moveTop(area.top());
+    if (frame.topLeft() != frameGeometry().topLeft()) move(frame.topLeft());
 }
 
 QString MessageDialog::text() const { return textBox_->rawText(); }

@@ -35,6 +35,9 @@ public:
     QPlainTextEdit* textBox() const;
     QList<QPushButton*> buttons() const { return buttons_; }  // in their order
 
+protected:
+    void showEvent(QShowEvent* event) override;
+
 private:
     Symbol symbol_;
     TextBox* textBox_;

@@ -91,6 +91,7 @@ private slots:
         QTest::newRow("abc-enter-key") << "abc" << int(Answer::PressEnter) << "\"abc\" is an invalid float.";
         // Plain text: markup and a percent sign show as typed.
         QTest::newRow("markup-and-percent") << "<b>5%s</b>" << int(Answer::ClickOk) << "\"<b>5%s</b>\" is an invalid float.";
+        QTest::newRow("ampersand-and-placeholder") << "&1%1" << int(Answer::ClickOk) << "\"&1%1\" is an invalid float.";
         QTest::newRow("point-under-comma") << "113.4" << int(Answer::ClickOk) << "\"113.4\" is an invalid float.";
     }
     void errorDialog() {
