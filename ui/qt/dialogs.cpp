@@ -91,7 +91,7 @@ QSize WrappedTextSize(const QPlainTextEdit& box, const QString& text, int maxWid
 
 MessageDialog::MessageDialog(QWidget* parent, const QString& title, const QString& text, Symbol symbol,
                              bool withCancel)
-    : QDialog(parent), symbol_(symbol), textBox_(new TextBox(this)) {
+    : QDialog(parent), symbol_(symbol), textBox_(new TextBox(this)), pendingText_(text) {
     setWindowTitle(title);
 
     textBox_->setObjectName(QStringLiteral("text"));
@@ -104,7 +104,6 @@ MessageDialog::MessageDialog(QWidget* parent, const QString& title, const QStrin
     textBox_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     textBox_->setFrameShape(QFrame::NoFrame);
     textBox_->viewport()->setBackgroundRole(QPalette::Window);
-    textBox_->setPlainText(text);
 
     auto* grid = new QGridLayout(this);
     grid->setSizeConstraint(QLayout::SetDefaultConstraint);
@@ -150,6 +149,9 @@ MessageDialog::MessageDialog(QWidget* parent, const QString& title, const QStrin
     textBox_->setSizeHint(box);
     const int excess = sizeHint().height() - area.height();
     if (excess > 0) {
+        // The scroll bar is there from the start: appearing later, it would
+        // narrow the box and have the whole text wrapped again.
+        textBox_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
         box.rheight() -= excess;
         box.rwidth() += textBox_->verticalScrollBar()->sizeHint().width();
         textBox_->setSizeHint(box);
@@ -158,9 +160,14 @@ MessageDialog::MessageDialog(QWidget* parent, const QString& title, const QStrin
     resize(sizeHint().boundedTo(area));
 }
 
-// Centred over its parent, a dialog may still reach past the screen's edge; it
-// is moved back inside, frame and all.
+// The text goes into its box once the box has its final width, so that it is
+// wrapped once. Centred over its parent, a dialog may still reach past the
+// screen's edge; it is moved back inside, frame and all.
 void MessageDialog::showEvent(QShowEvent* event) {
+    if (!pendingText_.isNull()) {
+        textBox_->setPlainText(pendingText_);
+        pendingText_ = QString();
+    }
     QDialog::showEvent(event);
     const QRect area = screen()->availableGeometry();
     QRect frame = frameGeometry();

@@ -30,7 +30,7 @@ public:
 
     MessageDialog(QWidget* parent, const QString& title, const QString& text, Symbol symbol, bool withCancel);
 
-    QString text() const;  // as shown, line breaks as '\n'
+    QString text() const;  // as shown, line breaks as '\n'; empty until shown
     Symbol symbol() const { return symbol_; }
     QPlainTextEdit* textBox() const;
     QList<QPushButton*> buttons() const { return buttons_; }  // in their order
@@ -41,6 +41,7 @@ protected:
 private:
     Symbol symbol_;
     TextBox* textBox_;
+    QString pendingText_;  // until the dialog is first shown
     QList<QPushButton*> buttons_;
 };
 
