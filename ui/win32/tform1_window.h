@@ -23,7 +23,7 @@ namespace win32 {
 struct Environment {
     // Read when the window is created and again on every settings-change broadcast.
     std::function<core::FormatSettings()> readSettings = ReadLocaleSettings;
-    MessageBoxFunction messageBox = ::MessageBoxW;
+    MessageBoxFunction messageBox = MessageDialog;
 };
 
 class TForm1 final : public form::FormView {
