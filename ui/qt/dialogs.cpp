@@ -1,4 +1,4 @@
-#include "dialogs.h"
+#include "qt/dialogs.h"
 
 #include <QApplication>
 #include <QGridLayout>
@@ -17,8 +17,7 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include "form/tform1.h"
-#include "utf8.h"
+#include "qt/utf8.h"
 
 namespace qtui {
 
@@ -54,12 +53,6 @@ private:
 
 namespace {
 
-const QString kOkCaption = QStringLiteral("&OK");
-const QString kCancelCaption = QStringLiteral("Cancel");
-
-// The text box breaks lines at "\n".
-constexpr std::string_view kDialogLineBreak = "\n";
-
 // A text is measured for the dialog's size only up to this length; a longer one
 // fills the largest box in any case, and measuring it would cost as much as
 // laying it out again.
@@ -89,9 +82,9 @@ QSize WrappedTextSize(const QPlainTextEdit& box, const QString& text, int maxWid
 
 }  // namespace
 
-MessageDialog::MessageDialog(QWidget* parent, const QString& title, const QString& text, Symbol symbol,
-                             bool withCancel)
-    : QDialog(parent), symbol_(symbol), textBox_(new TextBox(this)), pendingText_(text) {
+MessageDialog::MessageDialog(QWidget* parent, const form::DialogDescription& dialog, const QString& title,
+                             const QString& text)
+    : QDialog(parent), dialog_(dialog), textBox_(new TextBox(this)), pendingText_(text) {
     setWindowTitle(title);
 
     textBox_->setObjectName(QStringLiteral("text"));
@@ -107,7 +100,8 @@ MessageDialog::MessageDialog(QWidget* parent, const QString& title, const QStrin
 
     auto* grid = new QGridLayout(this);
     grid->setSizeConstraint(QLayout::SetDefaultConstraint);
-    if (symbol == Symbol::Error) {
+    const bool symbol = dialog.symbol == form::DialogSymbol::Error;
+    if (symbol) {
         auto* icon = new QLabel(this);
         icon->setObjectName(QStringLiteral("symbol"));
         const int size = style()->pixelMetric(QStyle::PM_MessageBoxIconSize, nullptr, this);
@@ -121,18 +115,20 @@ MessageDialog::MessageDialog(QWidget* parent, const QString& title, const QStrin
 
     auto* row = new QHBoxLayout;
     row->addStretch();
-    auto addButton = [&](const QString& caption, void (QDialog::*answer)()) {
-        auto* button = new QPushButton(caption, this);
-        connect(button, &QPushButton::clicked, this, answer);
+    // A button ends the dialog with its index as result; Escape and closing
+    // by the frame reject it.
+    for (const form::DialogButton& described : dialog.buttons) {
+        auto* button = new QPushButton(FromUtf8(described.caption), this);
+        const int result = QDialog::Rejected + 1 + static_cast<int>(buttons_.size());
+        connect(button, &QPushButton::clicked, this, [this, result] { done(result); });
         row->addWidget(button);
         buttons_ << button;
-    };
-    addButton(kOkCaption, &QDialog::accept);
-    if (withCancel) addButton(kCancelCaption, &QDialog::reject);
+    }
     grid->addLayout(row, 1, 0, 1, 2);
 
-    buttons_.first()->setDefault(true);
-    buttons_.first()->setFocus(Qt::OtherFocusReason);
+    QPushButton* defaultButton = buttons_.at(static_cast<qsizetype>(dialog.defaultButton));
+    defaultButton->setDefault(true);
+    defaultButton->setFocus(Qt::OtherFocusReason);
     for (QPushButton* button : buttons_) setTabOrder(button, textBox_);  // the buttons first, then the text
 
     // The box as large as the wrapped text, within the reading width and the
@@ -142,7 +138,7 @@ MessageDialog::MessageDialog(QWidget* parent, const QString& title, const QStrin
     const QSize area = AvailableArea(parent);
     const int frame = 2 * (textBox_->frameWidth() + qRound(textBox_->document()->documentMargin()));
     const int chrome = 2 * grid->contentsMargins().left() + grid->horizontalSpacing() +
-                       (symbol == Symbol::Error ? style()->pixelMetric(QStyle::PM_MessageBoxIconSize) : 0);
+                       (symbol ? style()->pixelMetric(QStyle::PM_MessageBoxIconSize) : 0);
     const int maxTextWidth =
         std::max(1, std::min(textBox_->fontMetrics().averageCharWidth() * kReadingWidth, area.width() - chrome - frame));
     QSize box = WrappedTextSize(*textBox_, text, maxTextWidth) + QSize(frame, frame);
@@ -182,15 +178,16 @@ QString MessageDialog::text() const { return textBox_->rawText(); }
 
 QPlainTextEdit* MessageDialog::textBox() const { return textBox_; }
 
-void ShowInformation(QWidget* parent, const QString& title, std::string_view text) {
-    MessageDialog dialog(parent, title, FromUtf8(text), MessageDialog::Symbol::None, false);
-    dialog.exec();  // OK, Escape and closing the dialog all just close it
+form::Outcome MessageDialog::Ask() {
+    const int result = exec();
+    if (result == QDialog::Rejected) return dialog_.dismissed;
+    return dialog_.buttons[static_cast<std::size_t>(result - QDialog::Rejected - 1)].outcome;
 }
 
-ErrorAnswer AskAboutError(QWidget* parent, const QString& title, std::string_view message) {
-    MessageDialog dialog(parent, title, FromUtf8(form::ErrorDialogText(message, kDialogLineBreak)),
-                         MessageDialog::Symbol::Error, true);
-    return dialog.exec() == QDialog::Accepted ? ErrorAnswer::Ok : ErrorAnswer::Cancel;
+form::Outcome ShowDialog(QWidget* parent, const form::DialogDescription& dialog, const QString& title,
+                         std::string_view text) {
+    MessageDialog box(parent, dialog, title, FromUtf8(text));
+    return box.Ask();
 }
 
 void EndApplicationNow() {
@@ -201,10 +198,6 @@ void EndApplicationNow() {
     // one buffer worth keeping, so it is flushed first.
     std::fflush(nullptr);
     std::_Exit(0);
-}
-
-void PresentError(QWidget* parent, const QString& title, std::string_view message) {
-    if (AskAboutError(parent, title, message) == ErrorAnswer::Cancel) EndApplicationNow();
 }
 
 }  // namespace qtui

@@ -4,14 +4,10 @@
 
 #include <algorithm>
 
-#include "form/tform1.h"
 #include "win32/utf.h"
 
 namespace win32 {
 namespace {
-
-// The dialog's text box is a multi-line edit control, which breaks lines at CR LF.
-constexpr std::string_view kLineBreak = "\r\n";
 
 constexpr int kTextId = 100;  // clear of IDOK and IDCANCEL
 constexpr int kSymbolId = 101;
@@ -30,7 +26,7 @@ constexpr std::size_t kMeasuredLength = 20000;
 struct Request {
     const wchar_t* text;
     const wchar_t* caption;
-    bool error;  // the error symbol and a Cancel button
+    const form::DialogDescription& dialog;
 };
 
 // A dialog template without controls: they are made when the dialog starts,
@@ -42,6 +38,21 @@ struct alignas(4) EmptyDialogTemplate {
     WORD title = 0;        // set from the request
 };
 
+// A dialog has at most two buttons, answering IDOK and IDCANCEL; Escape and its
+// frame's close button answer IDCANCEL, so the second button must mean what
+// dismissing the dialog means.
+UINT BoxType(const form::DialogDescription& dialog) {
+    const UINT buttons = dialog.buttons.size() == 1 ? MB_OK : MB_OKCANCEL;
+    const UINT symbol = dialog.symbol == form::DialogSymbol::Error ? MB_ICONERROR : 0;
+    const UINT defaultButton = dialog.defaultButton == 0 ? MB_DEFBUTTON1 : MB_DEFBUTTON2;
+    return buttons | symbol | defaultButton;
+}
+
+constexpr bool FitsAMessageDialog(const form::DialogDescription& dialog) {
+    return dialog.buttons.size() == 1 || (dialog.buttons.size() == 2 && dialog.buttons[1].outcome == dialog.dismissed);
+}
+static_assert(FitsAMessageDialog(form::kInformation) && FitsAMessageDialog(form::kErrorDialog));
+
 HINSTANCE Instance() { return GetModuleHandleW(nullptr); }
 
 int Scaled(HWND window, int pixels) {
@@ -49,18 +60,6 @@ int Scaled(HWND window, int pixels) {
     const int dpi = GetDeviceCaps(dc, LOGPIXELSY);
     ReleaseDC(window, dc);
     return MulDiv(pixels, dpi, 96);
-}
-
-std::wstring ExecutablePath() {
-    std::wstring path(MAX_PATH, L'\0');
-    for (;;) {
-        const DWORD length = GetModuleFileNameW(nullptr, path.data(), static_cast<DWORD>(path.size()));
-        if (length < path.size()) {
-            path.resize(length);
-            return path;
-        }
-        path.resize(path.size() * 2);  // truncated: try a larger buffer
-    }
 }
 
 HFONT CreateMessageFont() {
@@ -132,8 +131,9 @@ void BuildDialog(HWND dialog, const Request& request, HFONT font) {
     const int buttonWidth = Scaled(dialog, kButtonWidth);
     const int buttonHeight = Scaled(dialog, kButtonHeight);
 
+    const bool error = request.dialog.symbol == form::DialogSymbol::Error;
     int textLeft = margin;
-    if (request.error) {
+    if (error) {
         const HWND symbol = CreateChild(dialog, WC_STATICW, nullptr, SS_ICON, kSymbolId, font);
         SendMessageW(symbol, STM_SETICON, reinterpret_cast<WPARAM>(LoadIconW(nullptr, IDI_ERROR)), 0);
         SetWindowPos(symbol, nullptr, margin, margin, GetSystemMetrics(SM_CXICON), GetSystemMetrics(SM_CYICON),
@@ -158,7 +158,7 @@ void BuildDialog(HWND dialog, const Request& request, HFONT font) {
     const int maxClientHeight = (area.bottom - area.top) - (frame.bottom - frame.top);
     const int scrollBarWidth = GetSystemMetrics(SM_CXVSCROLL);
 
-    const int buttonCount = request.error ? 2 : 1;
+    const int buttonCount = static_cast<int>(request.dialog.buttons.size());
     const int buttonsWidth = buttonCount * buttonWidth + (buttonCount - 1) * gap;
     const TEXTMETRICW metrics = FontMetrics(dialog, font);
     const int maxTextWidth = std::max(1, std::min<int>(metrics.tmAveCharWidth * kReadingWidth,
@@ -173,7 +173,7 @@ void BuildDialog(HWND dialog, const Request& request, HFONT font) {
     const int maxTextHeight = maxClientHeight - 2 * margin - gap - buttonHeight;
     const bool scrolls = wrappedHeight > maxTextHeight;
     int textHeight = scrolls ? maxTextHeight : static_cast<int>(wrappedHeight);
-    if (request.error) textHeight = std::max(textHeight, GetSystemMetrics(SM_CYICON));
+    if (error) textHeight = std::max(textHeight, GetSystemMetrics(SM_CYICON));
     int boxWidth = textWidth;
     if (scrolls) {
         SetWindowLongPtrW(box, GWL_STYLE, GetWindowLongPtrW(box, GWL_STYLE) | WS_VSCROLL);
@@ -182,15 +182,19 @@ void BuildDialog(HWND dialog, const Request& request, HFONT font) {
     SetWindowPos(box, nullptr, textLeft, margin, boxWidth, textHeight, SWP_NOZORDER | SWP_NOACTIVATE | SWP_FRAMECHANGED);
     const int width = std::max(textLeft + boxWidth + margin, buttonsWidth + 2 * margin);
 
-    // The buttons in a row at the bottom right: OK, then Cancel.
+    // The buttons in a row at the bottom right, in their order; the first
+    // answers IDOK, the second IDCANCEL.
     const int buttonsTop = margin + textHeight + gap;
     int buttonLeft = width - margin - buttonsWidth;
-    const HWND ok = CreateChild(dialog, WC_BUTTONW, L"&OK", WS_TABSTOP | BS_DEFPUSHBUTTON, IDOK, font);
-    SetWindowPos(ok, nullptr, buttonLeft, buttonsTop, buttonWidth, buttonHeight, SWP_NOZORDER | SWP_NOACTIVATE);
-    if (request.error) {
+    HWND defaultButton = nullptr;
+    for (std::size_t i = 0; i < request.dialog.buttons.size() && i < 2; ++i) {
+        const bool isDefault = i == request.dialog.defaultButton;
+        const HWND button = CreateChild(dialog, WC_BUTTONW, Utf8ToWide(request.dialog.buttons[i].caption).c_str(),
+                                        WS_TABSTOP | (isDefault ? BS_DEFPUSHBUTTON : BS_PUSHBUTTON),
+                                        i == 0 ? IDOK : IDCANCEL, font);
+        SetWindowPos(button, nullptr, buttonLeft, buttonsTop, buttonWidth, buttonHeight, SWP_NOZORDER | SWP_NOACTIVATE);
         buttonLeft += buttonWidth + gap;
-        const HWND cancel = CreateChild(dialog, WC_BUTTONW, L"Cancel", WS_TABSTOP | BS_PUSHBUTTON, IDCANCEL, font);
-        SetWindowPos(cancel, nullptr, buttonLeft, buttonsTop, buttonWidth, buttonHeight, SWP_NOZORDER | SWP_NOACTIVATE);
+        if (isDefault) defaultButton = button;
     }
     // The buttons first in the tab order, then the text.
     SetWindowPos(box, HWND_BOTTOM, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
@@ -207,8 +211,8 @@ void BuildDialog(HWND dialog, const Request& request, HFONT font) {
     top = std::clamp<int>(top, area.top, area.bottom - outerHeight);
     SetWindowPos(dialog, nullptr, left, top, outerWidth, outerHeight, SWP_NOZORDER | SWP_NOACTIVATE);
 
-    SendMessageW(dialog, DM_SETDEFID, IDOK, 0);
-    SetFocus(ok);
+    SendMessageW(dialog, DM_SETDEFID, GetDlgCtrlID(defaultButton), 0);
+    SetFocus(defaultButton);
 }
 
 INT_PTR CALLBACK DialogProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam) {
@@ -220,11 +224,8 @@ INT_PTR CALLBACK DialogProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lPa
         return FALSE;  // the focus is set: on OK
     }
     case WM_COMMAND: {
-        const auto& [request, font] = *reinterpret_cast<std::pair<const Request*, HFONT>*>(
-            GetWindowLongPtrW(dialog, DWLP_USER));
-        // Escape and closing by the frame come as IDCANCEL; without a Cancel button they mean OK.
-        if (LOWORD(wParam) == IDOK) EndDialog(dialog, IDOK);
-        if (LOWORD(wParam) == IDCANCEL) EndDialog(dialog, request->error ? IDCANCEL : IDOK);
+        // Escape and closing by the frame come as IDCANCEL.
+        if (LOWORD(wParam) == IDOK || LOWORD(wParam) == IDCANCEL) EndDialog(dialog, LOWORD(wParam));
         return TRUE;
     }
     case WM_CLOSE:
@@ -238,7 +239,7 @@ INT_PTR CALLBACK DialogProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lPa
 }  // namespace
 
 int MessageDialog(HWND owner, const wchar_t* text, const wchar_t* caption, UINT type) {
-    const Request request{text, caption, (type & MB_ICONMASK) == MB_ICONERROR && (type & MB_TYPEMASK) == MB_OKCANCEL};
+    const Request request{text, caption, (type & MB_TYPEMASK) == MB_OKCANCEL ? form::kErrorDialog : form::kInformation};
     const HFONT font = CreateMessageFont();
     std::pair<const Request*, HFONT> state{&request, font};
     static const EmptyDialogTemplate kTemplate;
@@ -248,17 +249,23 @@ int MessageDialog(HWND owner, const wchar_t* text, const wchar_t* caption, UINT 
     return static_cast<int>(answer);
 }
 
-std::string ApplicationTitle() { return form::ApplicationTitle(WideToUtf8(ExecutablePath())); }
-
-void ShowInformation(const MessageBoxFunction& messageBox, HWND owner, std::string_view text) {
-    messageBox(owner, Utf8ToWide(text).c_str(), Utf8ToWide(ApplicationTitle()).c_str(), MB_OK);
+std::wstring ExecutablePath() {
+    std::wstring path(MAX_PATH, L'\0');
+    for (;;) {
+        const DWORD length = GetModuleFileNameW(nullptr, path.data(), static_cast<DWORD>(path.size()));
+        if (length < path.size()) {
+            path.resize(length);
+            return path;
+        }
+        path.resize(path.size() * 2);  // truncated: try a larger buffer
+    }
 }
 
-void ShowErrorDialog(const MessageBoxFunction& messageBox, HWND owner, std::string_view message) {
-    const std::wstring text = Utf8ToWide(form::ErrorDialogText(message, kLineBreak));
-    const int answer = messageBox(owner, text.c_str(), Utf8ToWide(ApplicationTitle()).c_str(),
-                                  MB_OKCANCEL | MB_ICONERROR | MB_DEFBUTTON1);
-    if (answer == IDCANCEL) ExitProcess(0);
+form::Outcome ShowDialog(const MessageBoxFunction& messageBox, HWND owner, const form::DialogDescription& dialog,
+                         std::string_view caption, std::string_view text) {
+    const int answer = messageBox(owner, Utf8ToWide(text).c_str(), Utf8ToWide(caption).c_str(), BoxType(dialog));
+    if (answer == IDCANCEL) return dialog.dismissed;
+    return dialog.buttons.front().outcome;
 }
 
 }  // namespace win32

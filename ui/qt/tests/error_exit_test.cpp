@@ -15,7 +15,7 @@
 #include <cstdio>
 #include <cstring>
 
-#include "form/tform1.h"
+#include "form/dialogs.h"
 #include "window_test_support.h"
 
 using namespace windowtest;

@@ -73,7 +73,7 @@ private slots:
             const SeenDialog& seen = answerer.Seen().first();
             QCOMPARE(seen.text, message);
             QCOMPARE(seen.title, QStringLiteral("sporenie"));
-            QCOMPARE(seen.symbol, qtui::MessageDialog::Symbol::None);
+            QCOMPARE(seen.symbol, form::DialogSymbol::None);
             QCOMPARE(seen.buttons, QStringList{"&OK"});
             QCOMPARE(seen.defaultButton, QStringLiteral("&OK"));
             QCOMPARE(seen.focusedButton, QStringLiteral("&OK"));
@@ -108,7 +108,7 @@ private slots:
             const SeenDialog& seen = answerer.Seen().first();
             QCOMPARE(seen.text, ErrorText(message));
             QCOMPARE(seen.title, QStringLiteral("sporenie"));
-            QCOMPARE(seen.symbol, qtui::MessageDialog::Symbol::Error);
+            QCOMPARE(seen.symbol, form::DialogSymbol::Error);
             QCOMPARE(seen.buttons, (QStringList{"&OK", "Cancel"}));
             QCOMPARE(seen.defaultButton, QStringLiteral("&OK"));
             QCOMPARE(seen.focusedButton, QStringLiteral("&OK"));
@@ -243,7 +243,7 @@ private slots:
         } else {
             QCOMPARE(answerer.Seen().size(), 1);
             QCOMPARE(answerer.Seen().first().text, ErrorText(error));
-            QCOMPARE(answerer.Seen().first().symbol, qtui::MessageDialog::Symbol::Error);
+            QCOMPARE(answerer.Seen().first().symbol, form::DialogSymbol::Error);
         }
         QCOMPARE(Edit(*form, "Edit4")->text(), left);
         QCOMPARE(Combo(*form, "ComboBox2")->currentText(), operation);
