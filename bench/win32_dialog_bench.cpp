@@ -15,7 +15,7 @@
 #include <vector>
 
 #include "form/form1_layout.h"
-#include "win32/tform1_window.h"
+#include "win32/tform1_win32.h"
 
 namespace {
 
