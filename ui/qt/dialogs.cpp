@@ -13,6 +13,8 @@
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
+#include <QTextLayout>
+#include <QtMath>
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
@@ -70,14 +72,32 @@ QSize AvailableArea(const QWidget* parent) {
     return area;
 }
 
-// The size of text in box's font wrapped anywhere at no more than maxWidth;
-// for a text too long to measure, maxWidth and a height beyond any screen.
-QSize WrappedTextSize(const QPlainTextEdit& box, const QString& text, int maxWidth) {
+// The size of text in font wrapped anywhere at no more than maxWidth, laid out
+// line by line as the text box lays it out; for a text too long to measure,
+// maxWidth and a height beyond any screen.
+QSize WrappedTextSize(const QFont& font, const QString& text, int maxWidth) {
     constexpr int kBeyondAnyScreen = 1 << 20;
     if (text.size() > kMeasuredLength) return {maxWidth, kBeyondAnyScreen};
-    const QRect bounds = box.fontMetrics().boundingRect(QRect(0, 0, maxWidth, kBeyondAnyScreen),
-                                                        Qt::TextWrapAnywhere | Qt::TextExpandTabs, text);
-    return bounds.size();
+    QTextOption option;
+    option.setWrapMode(QTextOption::WrapAnywhere);
+    qreal width = 0;
+    int height = 0;
+    for (const QString& paragraph : text.split(QLatin1Char('\n'))) {
+        QTextLayout layout(paragraph, font);
+        layout.setTextOption(option);
+        layout.beginLayout();
+        qreal paragraphHeight = 0;
+        for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+            line.setLeadingIncluded(true);
+            line.setLineWidth(maxWidth);
+            width = std::max(width, line.naturalTextWidth());
+            paragraphHeight += line.height();
+        }
+        layout.endLayout();
+        height += qCeil(paragraphHeight) + 1;  // the box gives each paragraph whole pixels, and a little more
+    }
+    constexpr int kCursorWidth = 1;  // the box keeps room for it at the end of a line
+    return {std::min(qCeil(width) + kCursorWidth, maxWidth), height};
 }
 
 }  // namespace
@@ -141,7 +161,7 @@ MessageDialog::MessageDialog(QWidget* parent, const form::DialogDescription& dia
                        (symbol ? style()->pixelMetric(QStyle::PM_MessageBoxIconSize) : 0);
     const int maxTextWidth =
         std::max(1, std::min(textBox_->fontMetrics().averageCharWidth() * kReadingWidth, area.width() - chrome - frame));
-    QSize box = WrappedTextSize(*textBox_, text, maxTextWidth) + QSize(frame, frame);
+    QSize box = WrappedTextSize(textBox_->font(), text, maxTextWidth) + QSize(frame, frame);
     textBox_->setSizeHint(box);
     const int excess = sizeHint().height() - area.height();
     if (excess > 0) {

@@ -74,6 +74,7 @@ private slots:
             QCOMPARE(seen.text, message);
             QCOMPARE(seen.title, QStringLiteral("sporenie"));
             QCOMPARE(seen.symbol, form::DialogSymbol::None);
+            QVERIFY2(!seen.scrolls, "a short text fits its box");
             QCOMPARE(seen.buttons, QStringList{"&OK"});
             QCOMPARE(seen.defaultButton, QStringLiteral("&OK"));
             QCOMPARE(seen.focusedButton, QStringLiteral("&OK"));
@@ -109,6 +110,7 @@ private slots:
             QCOMPARE(seen.text, ErrorText(message));
             QCOMPARE(seen.title, QStringLiteral("sporenie"));
             QCOMPARE(seen.symbol, form::DialogSymbol::Error);
+            QVERIFY2(!seen.scrolls, "a short text fits its box");
             QCOMPARE(seen.buttons, (QStringList{"&OK", "Cancel"}));
             QCOMPARE(seen.defaultButton, QStringLiteral("&OK"));
             QCOMPARE(seen.focusedButton, QStringLiteral("&OK"));

@@ -9,6 +9,7 @@
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTest>
 #include <QTimer>
 #include <functional>
@@ -68,6 +69,7 @@ struct SeenDialog {
     QStringList buttons;  // in their order
     QString defaultButton;
     QString focusedButton;  // at the moment the dialog is seen
+    bool scrolls = false;   // its text does not fit its box
 };
 
 enum class Answer { ClickOk, PressEnter, PressEscape, ClickCancel, CloseFrame };
@@ -89,7 +91,9 @@ private:
         auto* box = qobject_cast<qtui::MessageDialog*>(QApplication::activeModalWidget());
         if (!box || !box->isVisible() || box == answered_.data()) return;
         answered_ = box;
-        SeenDialog seen{box->windowTitle(), box->text(), box->symbol(), {}, {}, {}};
+        QCoreApplication::processEvents();  // the dialog lays out and paints its text
+        SeenDialog seen{box->windowTitle(), box->text(), box->symbol(), {}, {}, {},
+                        box->textBox()->verticalScrollBar()->isVisible()};
         for (QPushButton* b : box->buttons()) {
             seen.buttons << b->text();
             if (b->isDefault()) seen.defaultButton = b->text();
