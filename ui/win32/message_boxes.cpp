@@ -27,6 +27,7 @@ struct Request {
     const wchar_t* text;
     const wchar_t* caption;
     const form::DialogDescription& dialog;
+    HFONT font;  // the desktop's message font, for every control
 };
 
 // A dialog template without controls: they are made when the dialog starts,
@@ -124,7 +125,8 @@ TEXTMETRICW FontMetrics(HWND window, HFONT font) {
 // Makes the controls and sizes the dialog for the text: as wide as its longest
 // line up to the reading width, as tall as its wrapped lines, both within the
 // work area; a text that does not fit scrolls inside its box.
-void BuildDialog(HWND dialog, const Request& request, HFONT font) {
+void BuildDialog(HWND dialog, const Request& request) {
+    const HFONT font = request.font;
     SetWindowTextW(dialog, request.caption);
     const int margin = Scaled(dialog, kMargin);
     const int gap = Scaled(dialog, kGap);
@@ -218,16 +220,13 @@ void BuildDialog(HWND dialog, const Request& request, HFONT font) {
 INT_PTR CALLBACK DialogProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam) {
     switch (message) {
     case WM_INITDIALOG: {
-        SetWindowLongPtrW(dialog, DWLP_USER, lParam);
-        const auto& [request, font] = *reinterpret_cast<std::pair<const Request*, HFONT>*>(lParam);
-        BuildDialog(dialog, *request, font);
-        return FALSE;  // the focus is set: on OK
+        BuildDialog(dialog, *reinterpret_cast<const Request*>(lParam));
+        return FALSE;  // the focus is set: on the default button
     }
-    case WM_COMMAND: {
+    case WM_COMMAND:
         // Escape and closing by the frame come as IDCANCEL.
         if (LOWORD(wParam) == IDOK || LOWORD(wParam) == IDCANCEL) EndDialog(dialog, LOWORD(wParam));
         return TRUE;
-    }
     case WM_CLOSE:
         SendMessageW(dialog, WM_COMMAND, IDCANCEL, 0);
         return TRUE;
@@ -239,13 +238,14 @@ INT_PTR CALLBACK DialogProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lPa
 }  // namespace
 
 int MessageDialog(HWND owner, const wchar_t* text, const wchar_t* caption, UINT type) {
-    const Request request{text, caption, (type & MB_TYPEMASK) == MB_OKCANCEL ? form::kErrorDialog : form::kInformation};
-    const HFONT font = CreateMessageFont();
-    std::pair<const Request*, HFONT> state{&request, font};
+    // The type says which of the two described dialogs this is.
+    const form::DialogDescription& described =
+        (type & MB_TYPEMASK) == MB_OKCANCEL ? form::kErrorDialog : form::kInformation;
+    const Request request{text, caption, described, CreateMessageFont()};
     static const EmptyDialogTemplate kTemplate;
     const INT_PTR answer = DialogBoxIndirectParamW(Instance(), &kTemplate.header, owner, DialogProc,
-                                                   reinterpret_cast<LPARAM>(&state));
-    DeleteObject(font);
+                                                   reinterpret_cast<LPARAM>(&request));
+    DeleteObject(request.font);
     return static_cast<int>(answer);
 }
 
