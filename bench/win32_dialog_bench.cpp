@@ -30,8 +30,8 @@ struct Watch {
 Watch* g_watch = nullptr;
 
 bool IsClass(HWND window, const wchar_t* name) {
-    wchar_t className[16] = {};
-    GetClassNameW(window, className, 16);
+    wchar_t className[32] = {};
+    GetClassNameW(window, className, 32);
     return std::wstring(className) == name;
 }
 
@@ -41,8 +41,9 @@ bool IsClass(HWND window, const wchar_t* name) {
 LRESULT CALLBACK OnGetMessage(int code, WPARAM wParam, LPARAM lParam) {
     const auto* msg = reinterpret_cast<const MSG*>(lParam);
     if (code == HC_ACTION && wParam == PM_REMOVE && g_watch != nullptr && g_watch->seconds < 0) {
-        if (g_watch->painted == nullptr && msg->message == WM_PAINT && IsClass(msg->hwnd, L"Edit") &&
-            IsClass(GetParent(msg->hwnd), L"#32770")) {
+        // The text box: the dialog's child that is neither a button nor the symbol.
+        if (g_watch->painted == nullptr && msg->message == WM_PAINT && !IsClass(msg->hwnd, L"Button") &&
+            !IsClass(msg->hwnd, L"Static") && IsClass(GetParent(msg->hwnd), L"#32770")) {
             g_watch->painted = GetParent(msg->hwnd);
             PostMessageW(g_watch->painted, WM_COMMAND, IDOK, 0);
         } else if (g_watch->painted != nullptr && msg->hwnd == g_watch->painted && msg->message == WM_COMMAND) {

@@ -3,6 +3,7 @@
 #include <commctrl.h>
 
 #include <algorithm>
+#include <vector>
 
 #include "win32/utf.h"
 
@@ -79,15 +80,238 @@ RECT WorkArea(HWND owner) {
     return monitor.rcWork;
 }
 
-// Ctrl+A selects the whole text, as in the program's other boxes.
-LRESULT CALLBACK TextBoxProc(HWND box, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR, DWORD_PTR) {
+// The dialog's text box. The system's multi-line edit control wraps a long
+// unbroken run in time that grows faster than the square of its length (under
+// Wine 16 KB took 36 s), so the text is shown by a read-only box of our own:
+// wrapped at its width, at a blank where one fits and anywhere otherwise, in time
+// linear in the text's length; drawn only as far as it is in sight; scrolled by
+// lines with the scroll bar, the wheel and the arrow and page keys. Ctrl+A
+// selects the whole text and Ctrl+C copies it; WM_GETTEXT gives it back as set.
+constexpr wchar_t kTextViewClass[] = L"SporenieMessageText";
+
+struct TextView {
+    std::wstring text;
+    struct Line {
+        std::size_t start;
+        std::size_t length;  // without the line break
+    };
+    std::vector<Line> lines;
+    int wrapWidth = -1;
+    int top = 0;  // the first line in sight
+    int lineHeight = 1;
+    HFONT font = nullptr;
+    bool selected = false;
+};
+
+TextView& ViewOf(HWND box) { return *reinterpret_cast<TextView*>(GetWindowLongPtrW(box, 0)); }
+
+int VisibleLines(HWND box, const TextView& view) {
+    RECT client{};
+    GetClientRect(box, &client);
+    return std::max(1, static_cast<int>(client.bottom) / view.lineHeight);
+}
+
+void UpdateScrollBar(HWND box, TextView& view) {
+    const int page = VisibleLines(box, view);
+    const int last = std::max(0, static_cast<int>(view.lines.size()) - page);
+    view.top = std::clamp(view.top, 0, last);
+    SCROLLINFO info{sizeof info, SIF_RANGE | SIF_PAGE | SIF_POS, 0, static_cast<int>(view.lines.size()) - 1,
+                    static_cast<UINT>(page), view.top, 0};
+    SetScrollInfo(box, SB_VERT, &info, TRUE);
+}
+
+// Breaks each paragraph into lines no wider than width: every line costs one
+// measurement of at most a few lines' worth of characters.
+void Wrap(HWND box, TextView& view, int width) {
+    view.wrapWidth = width;
+    view.lines.clear();
+    if (width <= 0) return;
+    const HDC dc = GetDC(box);
+    const HGDIOBJ old = SelectObject(dc, view.font);
+    TEXTMETRICW metrics{};
+    GetTextMetricsW(dc, &metrics);
+    view.lineHeight = std::max<int>(1, metrics.tmHeight);
+    const std::size_t chunk = 16 + 2 * static_cast<std::size_t>(width / std::max<int>(1, metrics.tmAveCharWidth));
+    const std::wstring& text = view.text;
+    std::size_t start = 0;
+    for (;;) {
+        std::size_t end = text.find_first_of(L"\r\n", start);
+        if (end == std::wstring::npos) end = text.size();
+        std::size_t pos = start;
+        do {
+            const std::size_t n = std::min(end - pos, chunk);
+            int fit = 0;
+            SIZE size{};
+            GetTextExtentExPointW(dc, text.data() + pos, static_cast<int>(n), width, &fit, nullptr, &size);
+            std::size_t length = std::max<std::size_t>(1, static_cast<std::size_t>(fit));
+            if (pos + n == end && length >= n) {
+                length = n;  // the rest of the paragraph fits
+            } else if (length < n) {
+                const std::size_t blank = text.find_last_of(L' ', pos + length - 1);
+                if (blank != std::wstring::npos && blank > pos) length = blank + 1 - pos;
+            }
+            view.lines.push_back({pos, std::min(length, end - pos)});
+            pos += std::min(length, end - pos);
+        } while (pos < end);
+        if (end == text.size()) break;
+        start = end + (text.compare(end, 2, L"\r\n") == 0 ? 2 : 1);
+    }
+    SelectObject(dc, old);
+    ReleaseDC(box, dc);
+    UpdateScrollBar(box, view);
+}
+
+void ScrollTo(HWND box, TextView& view, int top) {
+    view.top = top;
+    UpdateScrollBar(box, view);
+    InvalidateRect(box, nullptr, TRUE);
+}
+
+void CopyText(const TextView& view) {
+    if (!view.selected || !OpenClipboard(nullptr)) return;
+    EmptyClipboard();
+    const std::size_t bytes = (view.text.size() + 1) * sizeof(wchar_t);
+    if (const HGLOBAL memory = GlobalAlloc(GMEM_MOVEABLE, bytes)) {
+        std::copy_n(view.text.c_str(), view.text.size() + 1, static_cast<wchar_t*>(GlobalLock(memory)));
+        GlobalUnlock(memory);
+        if (!SetClipboardData(CF_UNICODETEXT, memory)) GlobalFree(memory);
+    }
+    CloseClipboard();
+}
+
+void Paint(HWND box, const TextView& view) {
+    PAINTSTRUCT paint{};
+    const HDC dc = BeginPaint(box, &paint);
+    RECT client{};
+    GetClientRect(box, &client);
+    FillRect(dc, &client, GetSysColorBrush(COLOR_BTNFACE));
+    const HGDIOBJ old = SelectObject(dc, view.font);
+    SetBkMode(dc, view.selected ? OPAQUE : TRANSPARENT);
+    SetBkColor(dc, GetSysColor(COLOR_HIGHLIGHT));
+    SetTextColor(dc, GetSysColor(view.selected ? COLOR_HIGHLIGHTTEXT : COLOR_WINDOWTEXT));
+    int y = 0;
+    for (std::size_t i = static_cast<std::size_t>(view.top); i < view.lines.size() && y < client.bottom; ++i) {
+        if (y + view.lineHeight > paint.rcPaint.top && y < paint.rcPaint.bottom)
+            TextOutW(dc, 1, y, view.text.data() + view.lines[i].start, static_cast<int>(view.lines[i].length));
+        y += view.lineHeight;
+    }
+    if (GetFocus() == box) DrawFocusRect(dc, &client);
+    SelectObject(dc, old);
+    EndPaint(box, &paint);
+}
+
+LRESULT CALLBACK TextViewProc(HWND box, UINT message, WPARAM wParam, LPARAM lParam) {
+    if (message == WM_NCCREATE) SetWindowLongPtrW(box, 0, reinterpret_cast<LONG_PTR>(new TextView));
+    auto* state = reinterpret_cast<TextView*>(GetWindowLongPtrW(box, 0));
+    if (state == nullptr) return DefWindowProcW(box, message, wParam, lParam);
+    TextView& view = *state;
     const bool control = GetKeyState(VK_CONTROL) < 0;
-    if (message == WM_KEYDOWN && wParam == 'A' && control) {
-        SendMessageW(box, EM_SETSEL, 0, -1);
+    switch (message) {
+    case WM_NCDESTROY:
+        delete state;
+        SetWindowLongPtrW(box, 0, 0);
+        break;
+    case WM_SETFONT:
+        view.font = reinterpret_cast<HFONT>(wParam);
+        view.wrapWidth = -1;
+        return 0;
+    case WM_SETTEXT:
+        view.text = lParam != 0 ? reinterpret_cast<const wchar_t*>(lParam) : L"";
+        view.top = 0;
+        view.selected = false;
+        view.wrapWidth = -1;
+        [[fallthrough]];
+    case WM_SIZE: {
+        RECT client{};
+        GetClientRect(box, &client);
+        if (client.right - 2 != view.wrapWidth) Wrap(box, view, client.right - 2);
+        UpdateScrollBar(box, view);
+        InvalidateRect(box, nullptr, TRUE);
+        return message == WM_SETTEXT ? TRUE : 0;
+    }
+    case WM_GETTEXTLENGTH:
+        return static_cast<LRESULT>(view.text.size());
+    case WM_GETTEXT: {
+        if (wParam == 0) return 0;
+        const std::size_t count = std::min<std::size_t>(wParam - 1, view.text.size());
+        std::copy_n(view.text.data(), count, reinterpret_cast<wchar_t*>(lParam));
+        reinterpret_cast<wchar_t*>(lParam)[count] = L'\0';
+        return static_cast<LRESULT>(count);
+    }
+    case EM_GETLINECOUNT:
+        return static_cast<LRESULT>(std::max<std::size_t>(1, view.lines.size()));
+    case EM_SETSEL:
+        view.selected = wParam == 0 && static_cast<int>(lParam) == -1;
+        InvalidateRect(box, nullptr, TRUE);
+        return 0;
+    case WM_COPY:
+        CopyText(view);
+        return 0;
+    case WM_GETDLGCODE:
+        return DLGC_WANTARROWS | DLGC_WANTCHARS;
+    case WM_KEYDOWN:
+        if (control && wParam == 'A') SendMessageW(box, EM_SETSEL, 0, -1);
+        if (control && (wParam == 'C' || wParam == VK_INSERT)) CopyText(view);
+        if (wParam == VK_UP) ScrollTo(box, view, view.top - 1);
+        if (wParam == VK_DOWN) ScrollTo(box, view, view.top + 1);
+        if (wParam == VK_PRIOR) ScrollTo(box, view, view.top - VisibleLines(box, view));
+        if (wParam == VK_NEXT) ScrollTo(box, view, view.top + VisibleLines(box, view));
+        if (wParam == VK_HOME && control) ScrollTo(box, view, 0);
+        if (wParam == VK_END && control) ScrollTo(box, view, static_cast<int>(view.lines.size()));
+        return 0;
+    case WM_CHAR:
+        if (wParam == 'A' - '@') SendMessageW(box, EM_SETSEL, 0, -1);
+        if (wParam == 'C' - '@') CopyText(view);
+        return 0;
+    case WM_VSCROLL: {
+        SCROLLINFO info{};
+        info.cbSize = sizeof info;
+        info.fMask = SIF_ALL;
+        GetScrollInfo(box, SB_VERT, &info);
+        switch (LOWORD(wParam)) {
+        case SB_LINEUP: ScrollTo(box, view, view.top - 1); break;
+        case SB_LINEDOWN: ScrollTo(box, view, view.top + 1); break;
+        case SB_PAGEUP: ScrollTo(box, view, view.top - VisibleLines(box, view)); break;
+        case SB_PAGEDOWN: ScrollTo(box, view, view.top + VisibleLines(box, view)); break;
+        case SB_THUMBTRACK:
+        case SB_THUMBPOSITION: ScrollTo(box, view, info.nTrackPos); break;
+        case SB_TOP: ScrollTo(box, view, 0); break;
+        case SB_BOTTOM: ScrollTo(box, view, static_cast<int>(view.lines.size())); break;
+        default: break;
+        }
         return 0;
     }
-    if (message == WM_CHAR && wParam == 1) return 0;  // the Ctrl+A character: no beep
-    return DefSubclassProc(box, message, wParam, lParam);
+    case WM_MOUSEWHEEL:
+        ScrollTo(box, view, view.top - 3 * GET_WHEEL_DELTA_WPARAM(wParam) / WHEEL_DELTA);
+        return 0;
+    case WM_LBUTTONDOWN:
+        SetFocus(box);
+        return 0;
+    case WM_SETFOCUS:
+    case WM_KILLFOCUS:
+        InvalidateRect(box, nullptr, TRUE);
+        return 0;
+    case WM_ERASEBKGND:
+        return 1;  // painted with the text
+    case WM_PAINT:
+        Paint(box, view);
+        return 0;
+    default:
+        break;
+    }
+    return DefWindowProcW(box, message, wParam, lParam);
+}
+
+void RegisterTextView() {
+    WNDCLASSEXW windowClass{};
+    windowClass.cbSize = sizeof windowClass;
+    if (GetClassInfoExW(Instance(), kTextViewClass, &windowClass)) return;
+    windowClass.lpfnWndProc = TextViewProc;
+    windowClass.cbWndExtra = sizeof(TextView*);
+    windowClass.hInstance = Instance();
+    windowClass.hCursor = LoadCursorW(nullptr, IDC_ARROW);
+    windowClass.lpszClassName = kTextViewClass;
+    RegisterClassExW(&windowClass);
 }
 
 HWND CreateChild(HWND dialog, const wchar_t* className, const wchar_t* text, DWORD style, int id, HFONT font) {
@@ -143,13 +367,10 @@ void BuildDialog(HWND dialog, const Request& request) {
         textLeft += GetSystemMetrics(SM_CXICON) + gap;
     }
 
-    // The text box, read-only, without horizontal scrolling so that its lines
-    // wrap; a word longer than the box's width is broken where the width ends.
-    const HWND box = CreateChild(dialog, WC_EDITW, nullptr, WS_TABSTOP | ES_MULTILINE | ES_READONLY, kTextId, font);
-    SetWindowSubclass(box, TextBoxProc, 0, 0);
-    SendMessageW(box, EM_SETLIMITTEXT, 0, 0);  // before the text: no length limit
-    const DWORD margins = static_cast<DWORD>(SendMessageW(box, EM_GETMARGINS, 0, 0));
-    const int boxPadding = LOWORD(margins) + HIWORD(margins) + 2;
+    // The text box, wrapping its lines at its width.
+    RegisterTextView();
+    const HWND box = CreateChild(dialog, kTextViewClass, nullptr, WS_TABSTOP, kTextId, font);
+    constexpr int boxPadding = 2;
 
     // What the frame and title bar add to the client area.
     RECT frame{0, 0, 0, 0};

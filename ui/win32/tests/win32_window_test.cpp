@@ -134,7 +134,7 @@ struct DialogChildren {
 
 BOOL CALLBACK FindDialogChildren(HWND child, LPARAM found) {
     auto& children = *reinterpret_cast<DialogChildren*>(found);
-    if (ClassOf(child) == L"Edit") children.textBox = child;
+    if (ClassOf(child) != L"Button" && ClassOf(child) != L"Static") children.textBox = child;
     if (ClassOf(child) == L"Static" && (GetWindowLongPtrW(child, GWL_STYLE) & SS_TYPEMASK) == SS_ICON &&
         SendMessageW(child, STM_GETICON, 0, 0) != 0)
         children.symbol = true;
@@ -926,12 +926,11 @@ INSTANTIATE_TEST_SUITE_P(MessageBoxes, Form1RealErrorEnds,
                          });
 
 // A long text typed into Edit1 is quoted whole: the dialog still fits the work
-// area with its buttons in sight, holds the whole text and copies it whole. The
-// edit control that shows it wraps a long unbroken run in time that grows with
-// the square of its length under Wine (10 KB: 14 s), so the runs that take part
-// in every test pass quote 8 KB, more than the screen holds; the megabyte runs
-// take hours there and are left to --gtest_also_run_disabled_tests.
-constexpr std::size_t kLongDeposit = 8 << 10;
+// area with its buttons in sight, holds the whole text and copies it whole.
+// Under Wine a click with a megabyte in Edit1 takes more than 100 s before the
+// dialog opens (where that time goes was not examined), so every test pass
+// quotes 100 KB and the megabyte runs are left to --gtest_also_run_disabled_tests.
+constexpr std::size_t kLongDeposit = 100 << 10;
 constexpr std::size_t kMegabyteDeposit = 1 << 20;
 
 std::wstring LongDeposit(std::size_t length) { return std::wstring(length - 1, L'7') + L'x'; }
