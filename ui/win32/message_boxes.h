@@ -15,7 +15,7 @@ namespace win32 {
 
 using MessageBoxFunction = std::function<int(HWND owner, const wchar_t* text, const wchar_t* caption, UINT type)>;
 
-// The dialogs' text box is a multi-line edit control, which breaks lines at CR LF.
+// The dialogs break their text into lines at CR LF.
 inline constexpr std::string_view kDialogLineBreak = "\r\n";
 
 // The running executable's full path.
