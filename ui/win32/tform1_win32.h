@@ -25,7 +25,7 @@ class TForm1 final : public form::BufferedView {
 public:
     // Creates the window with all its controls, hidden; FormCreate has run.
     // The message font is read once, here; the window's one font is made from it.
-    explicit TForm1(form::Surroundings surroundings = UserSurroundings(), MessageBoxFunction messageBox = ::MessageBoxW,
+    explicit TForm1(form::Surroundings surroundings = UserSurroundings(), MessageBoxFunction messageBox = MessageDialog,
                     MessageFontSource readMessageFont = ReadMessageFont);
     ~TForm1() override;
     TForm1(const TForm1&) = delete;

@@ -73,10 +73,11 @@ private slots:
             const SeenDialog& seen = answerer.Seen().first();
             QCOMPARE(seen.text, message);
             QCOMPARE(seen.title, QStringLiteral("sporenie"));
-            QCOMPARE(seen.icon, QMessageBox::NoIcon);
-            QCOMPARE(seen.textFormat, Qt::PlainText);
+            QCOMPARE(seen.symbol, form::DialogSymbol::None);
+            QVERIFY2(!seen.scrolls, "a short text fits its box");
             QCOMPARE(seen.buttons, QStringList{"&OK"});
             QCOMPARE(seen.defaultButton, QStringLiteral("&OK"));
+            QCOMPARE(seen.focusedButton, QStringLiteral("&OK"));
             QCOMPARE(linesWhileOpen, QStringList());
             QVERIFY(Memo(*form, "Memo1")->toPlainText().isEmpty());
             QVERIFY(form->isVisible());
@@ -91,6 +92,7 @@ private slots:
         QTest::newRow("abc-enter-key") << "abc" << int(Answer::PressEnter) << "\"abc\" is an invalid float.";
         // Plain text: markup and a percent sign show as typed.
         QTest::newRow("markup-and-percent") << "<b>5%s</b>" << int(Answer::ClickOk) << "\"<b>5%s</b>\" is an invalid float.";
+        QTest::newRow("ampersand-and-placeholder") << "&1%1" << int(Answer::ClickOk) << "\"&1%1\" is an invalid float.";
         QTest::newRow("point-under-comma") << "113.4" << int(Answer::ClickOk) << "\"113.4\" is an invalid float.";
     }
     void errorDialog() {
@@ -107,11 +109,11 @@ private slots:
             const SeenDialog& seen = answerer.Seen().first();
             QCOMPARE(seen.text, ErrorText(message));
             QCOMPARE(seen.title, QStringLiteral("sporenie"));
-            QCOMPARE(seen.icon, QMessageBox::Critical);
-            QCOMPARE(seen.textFormat, Qt::PlainText);
+            QCOMPARE(seen.symbol, form::DialogSymbol::Error);
+            QVERIFY2(!seen.scrolls, "a short text fits its box");
             QCOMPARE(seen.buttons, (QStringList{"&OK", "Cancel"}));
             QCOMPARE(seen.defaultButton, QStringLiteral("&OK"));
-            QCOMPARE(seen.escapeButton, QStringLiteral("Cancel"));
+            QCOMPARE(seen.focusedButton, QStringLiteral("&OK"));
             QVERIFY(form->isVisible());
             QVERIFY(Memo(*form, "Memo1")->toPlainText().isEmpty());
             QCOMPARE(Edit(*form, "Edit1")->text(), deposit);
@@ -243,7 +245,7 @@ private slots:
         } else {
             QCOMPARE(answerer.Seen().size(), 1);
             QCOMPARE(answerer.Seen().first().text, ErrorText(error));
-            QCOMPARE(answerer.Seen().first().icon, QMessageBox::Critical);
+            QCOMPARE(answerer.Seen().first().symbol, form::DialogSymbol::Error);
         }
         QCOMPARE(Edit(*form, "Edit4")->text(), left);
         QCOMPARE(Combo(*form, "ComboBox2")->currentText(), operation);

@@ -1,21 +1,22 @@
 #pragma once
 // What the window tests share: a window with test surroundings, reading a
 // control's texts, and answering the modal dialogs the window opens (the real
-// QMessageBox, found while it runs its own event loop).
+// dialog, found while it runs its own event loop).
 
 #include <QApplication>
 #include <QComboBox>
 #include <QLineEdit>
-#include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTest>
 #include <QTimer>
 #include <functional>
 #include <memory>
 #include <string>
 
+#include "qt/dialogs.h"
 #include "qt/tform1_qt.h"
 
 namespace windowtest {
@@ -64,11 +65,11 @@ inline QString FocusedControl(const QWidget& form) {
 struct SeenDialog {
     QString title;
     QString text;
-    QMessageBox::Icon icon = QMessageBox::NoIcon;
-    Qt::TextFormat textFormat = Qt::AutoText;
-    QStringList buttons;  // in the order they were added
+    form::DialogSymbol symbol = form::DialogSymbol::None;
+    QStringList buttons;  // in their order
     QString defaultButton;
-    QString escapeButton;
+    QString focusedButton;  // at the moment the dialog is seen
+    bool scrolls = false;   // its text does not fit its box
 };
 
 enum class Answer { ClickOk, PressEnter, PressEscape, ClickCancel, CloseFrame };
@@ -87,13 +88,17 @@ public:
 
 private:
     void Poll() {
-        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        auto* box = qobject_cast<qtui::MessageDialog*>(QApplication::activeModalWidget());
         if (!box || !box->isVisible() || box == answered_.data()) return;
         answered_ = box;
-        SeenDialog seen{box->windowTitle(), box->text(), box->icon(), box->textFormat(), {}, {}, {}};
-        for (QAbstractButton* b : box->buttons()) seen.buttons << b->text();
-        if (box->defaultButton()) seen.defaultButton = box->defaultButton()->text();
-        if (box->escapeButton()) seen.escapeButton = box->escapeButton()->text();
+        QCoreApplication::processEvents();  // the dialog lays out and paints its text
+        SeenDialog seen{box->windowTitle(), box->text(), box->symbol(), {}, {}, {},
+                        box->textBox()->verticalScrollBar()->isVisible()};
+        for (QPushButton* b : box->buttons()) {
+            seen.buttons << b->text();
+            if (b->isDefault()) seen.defaultButton = b->text();
+            if (box->focusWidget() == b) seen.focusedButton = b->text();
+        }
         seen_ << seen;
         if (whileOpen_) whileOpen_();
         QWidget* keyTarget = box->focusWidget() ? box->focusWidget() : box;
@@ -106,8 +111,8 @@ private:
         }
     }
 
-    static QAbstractButton* ButtonNamed(QMessageBox* box, const char* text) {
-        for (QAbstractButton* b : box->buttons())
+    static QPushButton* ButtonNamed(qtui::MessageDialog* box, const char* text) {
+        for (QPushButton* b : box->buttons())
             if (b->text() == QLatin1String(text)) return b;
         qFatal("the dialog has no button %s", text);
     }
@@ -115,7 +120,7 @@ private:
     Answer answer_;
     std::function<void()> whileOpen_;
     QTimer timer_;
-    QPointer<QMessageBox> answered_;  // null again once that box is gone
+    QPointer<qtui::MessageDialog> answered_;  // null again once that box is gone
     QList<SeenDialog> seen_;
 };
 

@@ -35,7 +35,7 @@ using form::ControlId;
 constexpr wchar_t kTitle[] = L"win32_window_test";  // this executable's name
 constexpr UINT kErrorDialogType = MB_OKCANCEL | MB_ICONERROR | MB_DEFBUTTON1;
 constexpr wchar_t kErrorDialogTail[] =
-    L"\r\rPress OK to ignore and risk data corruption.\rPress Cancel to kill the program.";
+    L"\r\n\r\nPress OK to ignore and risk data corruption.\r\nPress Cancel to kill the program.";
 
 // Table rows print as their names in test listings.
 template <class Row>
@@ -100,16 +100,24 @@ struct Dialog {
     std::wstring memo1;  // what Memo1 showed while the dialog was open
 };
 
-// The real message box, answered from inside its modal loop by a key press.
+// The program's real dialog, looked at and answered from inside its modal loop.
+enum class RealAnswer { EnterKey, EscapeKey, CancelButton, CloseFrame };
+
 struct RealBox {
-    WPARAM answerKey = VK_RETURN;
+    RealAnswer answer = RealAnswer::EnterKey;
     bool seen = false;
     std::wstring caption;
-    std::wstring text;
+    std::wstring text;    // what its text box holds
+    std::wstring copied;  // what Ctrl+A, Ctrl+C in the text box put on the clipboard
+    bool hasSymbol = false;
     bool hasOk = false;
     bool hasCancel = false;
     std::wstring okCaption;
     std::wstring cancelCaption;
+    bool okFocusedAndDefault = false;
+    bool ownerDisabled = false;
+    bool insideWorkArea = false;  // the whole dialog, frame and all
+    bool buttonsInSight = false;  // inside the dialog's client area
 };
 RealBox* g_realBox = nullptr;
 
@@ -119,10 +127,43 @@ BOOL CALLBACK FindDialog(HWND window, LPARAM found) {
     return FALSE;
 }
 
-BOOL CALLBACK CollectLongestStaticText(HWND child, LPARAM longest) {
-    auto& text = *reinterpret_cast<std::wstring*>(longest);
-    if (ClassOf(child) == L"Static" && WindowText(child).size() > text.size()) text = WindowText(child);
+struct DialogChildren {
+    HWND textBox = nullptr;
+    bool symbol = false;
+};
+
+BOOL CALLBACK FindDialogChildren(HWND child, LPARAM found) {
+    auto& children = *reinterpret_cast<DialogChildren*>(found);
+    if (ClassOf(child) != L"Button" && ClassOf(child) != L"Static") children.textBox = child;
+    if (ClassOf(child) == L"Static" && (GetWindowLongPtrW(child, GWL_STYLE) & SS_TYPEMASK) == SS_ICON &&
+        SendMessageW(child, STM_GETICON, 0, 0) != 0)
+        children.symbol = true;
     return TRUE;
+}
+
+void SetControlKey(bool down) {
+    BYTE keys[256] = {};
+    GetKeyboardState(keys);
+    keys[VK_CONTROL] = down ? 0x80 : 0;
+    SetKeyboardState(keys);
+}
+
+std::wstring ClipboardText() {
+    std::wstring text;
+    if (!OpenClipboard(nullptr)) return L"<no clipboard>";
+    if (const HANDLE data = GetClipboardData(CF_UNICODETEXT)) {
+        if (const auto* chars = static_cast<const wchar_t*>(GlobalLock(data))) {
+            text = chars;
+            GlobalUnlock(data);
+        }
+    }
+    CloseClipboard();
+    return text;
+}
+
+bool Contains(const RECT& outer, const RECT& inner) {
+    return inner.left >= outer.left && inner.top >= outer.top && inner.right <= outer.right &&
+           inner.bottom <= outer.bottom;
 }
 
 void CALLBACK AnswerRealBox(HWND, UINT, UINT_PTR timer, DWORD) {
@@ -133,13 +174,48 @@ void CALLBACK AnswerRealBox(HWND, UINT, UINT_PTR timer, DWORD) {
     RealBox& seen = *g_realBox;
     seen.seen = true;
     seen.caption = WindowText(box);
-    EnumChildWindows(box, CollectLongestStaticText, reinterpret_cast<LPARAM>(&seen.text));
-    seen.hasOk = GetDlgItem(box, IDOK) != nullptr;
-    seen.hasCancel = GetDlgItem(box, IDCANCEL) != nullptr;
-    if (seen.hasOk) seen.okCaption = WindowText(GetDlgItem(box, IDOK));
-    if (seen.hasCancel) seen.cancelCaption = WindowText(GetDlgItem(box, IDCANCEL));
-    PostMessageW(GetFocus(), WM_KEYDOWN, seen.answerKey, 1);
-    PostMessageW(GetFocus(), WM_KEYUP, seen.answerKey, 0xC0000001);
+    DialogChildren children;
+    EnumChildWindows(box, FindDialogChildren, reinterpret_cast<LPARAM>(&children));
+    seen.hasSymbol = children.symbol;
+    seen.text = WindowText(children.textBox);
+    const HWND ok = GetDlgItem(box, IDOK);
+    const HWND cancel = GetDlgItem(box, IDCANCEL);
+    seen.hasOk = ok != nullptr;
+    seen.hasCancel = cancel != nullptr;
+    if (ok) seen.okCaption = WindowText(ok);
+    if (cancel) seen.cancelCaption = WindowText(cancel);
+    seen.okFocusedAndDefault = GetFocus() == ok && LOWORD(SendMessageW(box, DM_GETDEFID, 0, 0)) == IDOK;
+    seen.ownerDisabled = !IsWindowEnabled(GetWindow(box, GW_OWNER));
+
+    MONITORINFO monitor{};
+    monitor.cbSize = sizeof monitor;
+    GetMonitorInfoW(MonitorFromWindow(box, MONITOR_DEFAULTTONEAREST), &monitor);
+    RECT frame{};
+    GetWindowRect(box, &frame);
+    seen.insideWorkArea = Contains(monitor.rcWork, frame);
+    RECT client{};
+    GetClientRect(box, &client);
+    seen.buttonsInSight = true;
+    for (const HWND button : {ok, cancel})
+        if (button != nullptr) seen.buttonsInSight = seen.buttonsInSight && IsWindowVisible(button) && Contains(client, PlaceOf(button));
+
+    SetControlKey(true);
+    SendMessageW(children.textBox, WM_KEYDOWN, 'A', 1);
+    SendMessageW(children.textBox, WM_CHAR, 'C' - '@', 1);  // Ctrl+C
+    SetControlKey(false);
+    seen.copied = ClipboardText();
+
+    switch (seen.answer) {
+    case RealAnswer::EnterKey:
+    case RealAnswer::EscapeKey: {
+        const WPARAM key = seen.answer == RealAnswer::EnterKey ? VK_RETURN : VK_ESCAPE;
+        PostMessageW(GetFocus(), WM_KEYDOWN, key, 1);
+        PostMessageW(GetFocus(), WM_KEYUP, key, 0xC0000001);
+        break;
+    }
+    case RealAnswer::CancelButton: PostMessageW(cancel, BM_CLICK, 0, 0); break;
+    case RealAnswer::CloseFrame: PostMessageW(box, WM_SYSCOMMAND, SC_CLOSE, 0); break;
+    }
 }
 
 class Form1Window : public testing::Test {
@@ -151,7 +227,7 @@ protected:
             if (realBox_) {
                 g_realBox = &*realBox_;
                 SetTimer(nullptr, 0, 50, AnswerRealBox);
-                return MessageBoxW(owner, text, caption, type);
+                return win32::MessageDialog(owner, text, caption, type);
             }
             dialogs_.push_back({owner, text, caption, type, WindowText(Control(ControlId::Memo1))});
             return answer_;
@@ -780,21 +856,22 @@ TEST_F(Form1Window, CancelInTheErrorDialogEndsTheProgramWithStatusZero) {
     EXPECT_EXIT(Click(ControlId::Button2), testing::ExitedWithCode(0), "");
 }
 
-// The system's own message box, found and answered by key while it is open.
+// The program's own dialog, found and answered while it is open.
 struct RealBoxCase {
     const char* name;
     const wchar_t* count;  // Edit3: "0" gives the warning, "abc" an error
-    WPARAM answerKey;
+    RealAnswer answer;
     std::wstring text;
-    bool hasCancel;
+    bool error;
 };
 
+const std::wstring kWarning = L"Zadali ste zl\u00FD po\u010Det \u00FArokovac\u00EDch obdob\u00ED!";
+
 const RealBoxCase kRealBoxes[] = {
-    {"warning_closed_with_enter", L"0", VK_RETURN, L"Zadali ste zl\u00FD po\u010Det \u00FArokovac\u00EDch obdob\u00ED!",
-     false},
-    {"warning_closed_with_escape", L"0", VK_ESCAPE, L"Zadali ste zl\u00FD po\u010Det \u00FArokovac\u00EDch obdob\u00ED!",
-     false},
-    {"error_dialog_enter_goes_on", L"abc", VK_RETURN,
+    {"warning_closed_with_enter", L"0", RealAnswer::EnterKey, kWarning, false},
+    {"warning_closed_with_escape", L"0", RealAnswer::EscapeKey, kWarning, false},
+    {"warning_closed_by_its_frame", L"0", RealAnswer::CloseFrame, kWarning, false},
+    {"error_dialog_enter_goes_on", L"abc", RealAnswer::EnterKey,
      L"\"abc\" is an invalid integer." + std::wstring(kErrorDialogTail), true},
 };
 
@@ -803,19 +880,24 @@ class Form1RealBoxes : public Form1Window, public testing::WithParamInterface<Re
 TEST_P(Form1RealBoxes, ShowTheTextUnderTheTitleAndAnswerTheKey) {
     const RealBoxCase& c = GetParam();
     realBox_.emplace();
-    realBox_->answerKey = c.answerKey;
+    realBox_->answer = c.answer;
     Type(ControlId::Edit3, c.count);
     Click(ControlId::Button1);
     ASSERT_TRUE(realBox_->seen);
     EXPECT_EQ(realBox_->caption, kTitle);
     EXPECT_EQ(realBox_->text, c.text);
+    EXPECT_EQ(realBox_->copied, c.text);
+    EXPECT_EQ(realBox_->hasSymbol, c.error);
     EXPECT_TRUE(realBox_->hasOk);
-    EXPECT_EQ(realBox_->hasCancel, c.hasCancel);
-    // The program's own captions, whatever the system's language.
+    EXPECT_EQ(realBox_->hasCancel, c.error);
     EXPECT_EQ(realBox_->okCaption, L"&OK");
-    if (c.hasCancel) {
+    if (c.error) {
         EXPECT_EQ(realBox_->cancelCaption, L"Cancel");
     }
+    EXPECT_TRUE(realBox_->okFocusedAndDefault);
+    EXPECT_TRUE(realBox_->ownerDisabled) << "modal over the window";
+    EXPECT_TRUE(realBox_->insideWorkArea);
+    EXPECT_TRUE(realBox_->buttonsInSight);
     EXPECT_TRUE(IsWindow(Window()));
     EXPECT_TRUE(IsWindowEnabled(Window())) << "the window takes input again";
 }
@@ -823,11 +905,70 @@ TEST_P(Form1RealBoxes, ShowTheTextUnderTheTitleAndAnswerTheKey) {
 INSTANTIATE_TEST_SUITE_P(MessageBoxes, Form1RealBoxes, testing::ValuesIn(kRealBoxes),
                          [](const auto& row) { return std::string(row.param.name); });
 
-TEST_F(Form1Window, EscapeInTheRealErrorDialogEndsTheProgramWithStatusZero) {
+class Form1RealErrorEnds : public Form1Window, public testing::WithParamInterface<RealAnswer> {};
+
+TEST_P(Form1RealErrorEnds, TheProgramWithStatusZero) {
     realBox_.emplace();
-    realBox_->answerKey = VK_ESCAPE;
+    realBox_->answer = GetParam();
     Type(ControlId::Edit3, L"abc");
     EXPECT_EXIT(Click(ControlId::Button1), testing::ExitedWithCode(0), "");
+}
+
+INSTANTIATE_TEST_SUITE_P(MessageBoxes, Form1RealErrorEnds,
+                         testing::Values(RealAnswer::CancelButton, RealAnswer::EscapeKey, RealAnswer::CloseFrame),
+                         [](const auto& row) {
+                             switch (row.param) {
+                             case RealAnswer::CancelButton: return std::string("cancel_button");
+                             case RealAnswer::EscapeKey: return std::string("escape_key");
+                             case RealAnswer::CloseFrame: return std::string("close_frame");
+                             default: return std::string("enter_key");
+                             }
+                         });
+
+// A long text typed into Edit1 is quoted whole: the dialog still fits the work
+// area with its buttons in sight, holds the whole text and copies it whole.
+// Under Wine a click with a megabyte in Edit1 takes more than 100 s before the
+// dialog opens (where that time goes was not examined), so every test pass
+// quotes 100 KB and the megabyte runs are left to --gtest_also_run_disabled_tests.
+constexpr std::size_t kLongDeposit = 100 << 10;
+constexpr std::size_t kMegabyteDeposit = 1 << 20;
+
+std::wstring LongDeposit(std::size_t length) { return std::wstring(length - 1, L'7') + L'x'; }
+
+class Form1LongError : public Form1Window {
+protected:
+    void FitsTheScreenCopiesWholeAndOkGoesOn(std::size_t length) {
+        realBox_.emplace();
+        const std::wstring deposit = LongDeposit(length);
+        Type(ControlId::Edit1, deposit.c_str());
+        Click(ControlId::Button1);
+        ASSERT_TRUE(realBox_->seen);
+        const std::wstring composed = L"\"" + deposit + L"\" is an invalid float." + kErrorDialogTail;
+        EXPECT_TRUE(realBox_->text == composed) << "the text box holds " << realBox_->text.size() << " characters";
+        EXPECT_TRUE(realBox_->copied == composed) << "the copy holds " << realBox_->copied.size() << " characters";
+        EXPECT_TRUE(realBox_->insideWorkArea);
+        EXPECT_TRUE(realBox_->buttonsInSight);
+        EXPECT_TRUE(realBox_->okFocusedAndDefault);
+        EXPECT_TRUE(IsWindow(Window()));
+        EXPECT_TRUE(IsWindowEnabled(Window()));
+        EXPECT_EQ(Text(ControlId::Edit1), deposit) << "the window is as the handler left it";
+    }
+
+    void EndsTheProgramWithStatusZeroOnCancel(std::size_t length) {
+        realBox_.emplace();
+        realBox_->answer = RealAnswer::CancelButton;
+        Type(ControlId::Edit1, LongDeposit(length).c_str());
+        EXPECT_EXIT(Click(ControlId::Button1), testing::ExitedWithCode(0), "");
+    }
+};
+
+TEST_F(Form1LongError, FitsTheScreenCopiesWholeAndOkGoesOn) { FitsTheScreenCopiesWholeAndOkGoesOn(kLongDeposit); }
+TEST_F(Form1LongError, EndsTheProgramWithStatusZeroOnCancel) { EndsTheProgramWithStatusZeroOnCancel(kLongDeposit); }
+TEST_F(Form1LongError, DISABLED_MegabyteFitsTheScreenCopiesWholeAndOkGoesOn) {
+    FitsTheScreenCopiesWholeAndOkGoesOn(kMegabyteDeposit);
+}
+TEST_F(Form1LongError, DISABLED_MegabyteEndsTheProgramWithStatusZeroOnCancel) {
+    EndsTheProgramWithStatusZeroOnCancel(kMegabyteDeposit);
 }
 
 }  // namespace
