@@ -1,0 +1,33 @@
+# Settings of a WebAssembly build with Debian's Emscripten (emcmake cmake).
+
+# The page is built to be used: optimised unless asked otherwise.
+if(NOT CMAKE_BUILD_TYPE)
+  set(CMAKE_BUILD_TYPE Release CACHE STRING "Build type" FORCE)
+endif()
+
+# Exceptions: the handlers report every fault by throwing, so catching must work.
+# Emscripten offers two models. Debian ships the system libraries prebuilt for the
+# JavaScript-based one only (the "-except" variants of libc++ and libc++abi), and
+# its cache cannot be rebuilt where the libraries live; that model also runs in
+# every browser with WebAssembly, while native wasm exceptions need a recent one.
+# The exception model is part of the ABI: every object, GoogleTest's included, and
+# the link must agree, hence the global flags.
+string(APPEND CMAKE_CXX_FLAGS " -fexceptions")
+string(APPEND CMAKE_EXE_LINKER_FLAGS " -fexceptions")
+
+# emcc's JavaScript optimiser needs Debian's acorn module. Debian's node finds it by
+# itself; another node first on the PATH (or in place of Debian's) does not, so
+# every link is told where Debian keeps its JavaScript modules.
+set(SPORENIE_NODE_MODULES /usr/share/nodejs CACHE PATH "Debian's folder of JavaScript modules (acorn for emcc)")
+set(CMAKE_CXX_LINKER_LAUNCHER ${CMAKE_COMMAND} -E env "NODE_PATH=${SPORENIE_NODE_MODULES}")
+
+# Under Node, this Emscripten fetches its .wasm file, which a newer Node refuses
+# for a plain path; a program run under Node is handed its binary instead.
+set(SPORENIE_NODE_WASM_BINARY ${CMAKE_CURRENT_LIST_DIR}/node_wasm_binary.js)
+
+# Test programs run under Node (CMAKE_CROSSCOMPILING_EMULATOR) and read their
+# data files from the real file system.
+function(sporenie_node_test_options target)
+  target_link_options(${target} INTERFACE
+    -sNODERAWFS=1 -sALLOW_MEMORY_GROWTH=1 "SHELL:--pre-js ${SPORENIE_NODE_WASM_BINARY}")
+endfunction()
