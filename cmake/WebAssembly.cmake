@@ -15,6 +15,9 @@ endif()
 string(APPEND CMAKE_CXX_FLAGS " -fexceptions")
 string(APPEND CMAKE_EXE_LINKER_FLAGS " -fexceptions")
 
+# The C++20 library parts this Emscripten's libc++ lacks.
+add_compile_options("SHELL:-include ${CMAKE_CURRENT_LIST_DIR}/libcxx_bit_cast.h")
+
 # emcc's JavaScript optimiser needs Debian's acorn module. Debian's node finds it by
 # itself; another node first on the PATH (or in place of Debian's) does not, so
 # every link is told where Debian keeps its JavaScript modules.

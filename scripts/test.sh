@@ -2,7 +2,8 @@
 # Installs what is missing, builds everything and runs every test:
 # the core and the Qt window, the core again under AddressSanitizer and
 # UndefinedBehaviorSanitizer, a short run of each fuzzer, and the Windows
-# build with the core's tests and its window tests under Wine.
+# build with the core's tests and its window tests under Wine, and the web page:
+# the core's tests compiled to WebAssembly under Node, the page in chromium.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/install-deps.sh test
@@ -23,3 +24,8 @@ bash fuzz/run.sh 12
 
 echo "== Windows build under Wine"
 sh ui/win32/test-windows.sh "$PWD/build/windows"
+
+echo "== Web page: the core's tests under Node, the page in chromium"
+emcmake cmake -S . -B build/web >/dev/null
+cmake --build build/web -j"$jobs"
+ctest --test-dir build/web --output-on-failure -j"$jobs"

@@ -406,12 +406,24 @@
       message.rows = dialogTextRows(text);
       body.append(message);
       const row = element('div', 'dialog-buttons');
+      // The answer is handled at once for a button or Enter, and on the dialog's
+      // "close" for Escape (which fires "cancel" and then closes it) and for any
+      // other way of closing it.
+      let answered = false;
+      const finish = (result) => {
+        if (answered) return;
+        answered = true;
+        if (dialog.open) dialog.close();
+        dialog.remove();
+        dialogOpen = false;
+        answer(result);
+      };
       let defaultButton = null;
       for (const spec of kind.buttons) {
         const button = element('button');
         button.type = 'button';
         buttonCaption(button, spec.caption);
-        button.addEventListener('click', () => dialog.close(spec.result));
+        button.addEventListener('click', () => finish(spec.result));
         if (spec.result === kind.defaultResult) defaultButton = button;
         row.append(button);
       }
@@ -419,16 +431,10 @@
       dialog.addEventListener('keydown', (event) => {
         if (event.key === 'Enter' && !event.isComposing) {
           event.preventDefault();
-          dialog.close(kind.defaultResult);
+          finish(kind.defaultResult);
         }
       });
-      // Escape fires "cancel" and then closes the dialog with no return value.
-      dialog.addEventListener('close', () => {
-        const result = dialog.returnValue || kind.escapeResult;
-        dialog.remove();
-        dialogOpen = false;
-        answer(result);
-      });
+      dialog.addEventListener('close', () => finish(kind.escapeResult));
       document.body.append(dialog);
       dialog.showModal();
       message.scrollTop = 0;
@@ -463,6 +469,25 @@
     }
     run(description.onCreate, null);
 
+    // The window's font: the largest size, up to the page's own, at which every
+    // label's text fits the box the description gives it, so that no label
+    // reaches its neighbour whatever font the browser ends up with.
+    function fitLabelFont(labels) {
+      const fits = () => labels.every(({ control, label }) => {
+        const range = document.createRange();
+        range.selectNodeContents(label);
+        const box = range.getBoundingClientRect();
+        return box.width <= control.width && box.height <= control.height;
+      });
+      const smallest = 6;
+      const step = 0.25;
+      let size = parseFloat(getComputedStyle(client).fontSize);
+      while (!fits() && size - step >= smallest) {
+        size -= step;
+        client.style.fontSize = px(size);
+      }
+    }
+
     // Narrower than the window: the whole window scales down as one.
     function fitToWidth() {
       frame.style.transform = '';
@@ -474,6 +499,8 @@
       clip.style.height = px(height * scale);
     }
     program.replaceChildren(clip);
+    fitLabelFont(description.controls.filter((control) => control.kind === 'Label')
+      .map((control) => ({ control, label: built.get(control.name).positioned })));
     fitToWidth();
     window.addEventListener('resize', fitToWidth);
 
