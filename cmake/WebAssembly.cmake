@@ -28,8 +28,10 @@ set(CMAKE_CXX_LINKER_LAUNCHER ${CMAKE_COMMAND} -E env "NODE_PATH=${SPORENIE_NODE
 # for a plain path; a program run under Node is handed its binary instead.
 set(SPORENIE_NODE_WASM_BINARY ${CMAKE_CURRENT_LIST_DIR}/node_wasm_binary.js)
 
-# Test programs run under Node (CMAKE_CROSSCOMPILING_EMULATOR) and read their
-# data files from the real file system.
+# Test programs run under Node and read their data files from the real file
+# system. The toolchain's emulator passes Node a flag that newer Nodes refuse.
+find_program(SPORENIE_NODE NAMES node nodejs REQUIRED)
+set(CMAKE_CROSSCOMPILING_EMULATOR ${SPORENIE_NODE} CACHE FILEPATH "Runs the test programs" FORCE)
 function(sporenie_node_test_options target)
   target_link_options(${target} INTERFACE
     -sNODERAWFS=1 -sALLOW_MEMORY_GROWTH=1 "SHELL:--pre-js ${SPORENIE_NODE_WASM_BINARY}")
