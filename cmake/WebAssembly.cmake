@@ -6,14 +6,16 @@ if(NOT CMAKE_BUILD_TYPE)
 endif()
 
 # Exceptions: the handlers report every fault by throwing, so catching must work.
-# Emscripten offers two models. Debian ships the system libraries prebuilt for the
-# JavaScript-based one only (the "-except" variants of libc++ and libc++abi), and
-# its cache cannot be rebuilt where the libraries live; that model also runs in
-# every browser with WebAssembly, while native wasm exceptions need a recent one.
+# Debian ships this Emscripten's libc++ and libc++abi prebuilt for both of its
+# models (the "-except" variants are the WebAssembly ones), so the cache is never
+# written to. WebAssembly exceptions cost nothing until one is thrown; the
+# JavaScript-based model routes every call that may throw through a JavaScript
+# trampoline, which made the savings schedule a quarter slower and the module
+# larger. They need Chrome 95, Firefox 100, Safari 15.2 or Node 17 and later.
 # The exception model is part of the ABI: every object, GoogleTest's included, and
 # the link must agree, hence the global flags.
-string(APPEND CMAKE_CXX_FLAGS " -fexceptions")
-string(APPEND CMAKE_EXE_LINKER_FLAGS " -fexceptions")
+string(APPEND CMAKE_CXX_FLAGS " -fwasm-exceptions")
+string(APPEND CMAKE_EXE_LINKER_FLAGS " -fwasm-exceptions")
 
 # The C++20 library parts this Emscripten's libc++ lacks.
 add_compile_options("SHELL:-include ${CMAKE_CURRENT_LIST_DIR}/libcxx_bit_cast.h")

@@ -11,6 +11,7 @@
     fromFile: 'Kalkulačka sa nedá spustiť zo súboru: otvorte ju cez webový server (adresa začína na https:// alebo http://).',
     noWebAssembly: 'Kalkulačka sa v tomto prehliadači nedá spustiť: potrebuje WebAssembly, ktorý je tu vypnutý alebo chýba. Skúste iný prehliadač alebo požiadajte správcu o jeho povolenie.',
     loadFailed: 'Kalkulačku sa nepodarilo načítať. Skontrolujte pripojenie a načítajte stránku znova.',
+    tooOld: 'Tento prehliadač je na kalkulačku príliš starý: aktualizujte ho alebo skúste iný.',
     ended: 'Program sa skončil.',
     restart: 'Spustiť znova',
     listArrow: 'Otvoriť zoznam',
@@ -530,8 +531,10 @@
   }
 
   const fontReady = document.fonts ? document.fonts.load('11px "Sporenie Sans"').catch(() => {}) : null;
+  // A module the browser cannot compile (one without WebAssembly exceptions)
+  // is told apart from one that did not arrive.
   Promise.all([createSporenie(), fontReady]).then(([module]) => start(module), (error) => {
-    const unavailable = error instanceof WebAssembly.CompileError || error instanceof WebAssembly.LinkError;
-    showNotice(unavailable ? notices.noWebAssembly : notices.loadFailed);
+    const uncompilable = /CompileError|LinkError/.test(String(error && error.message ? error.message : error));
+    showNotice(uncompilable ? notices.tooOld : notices.loadFailed);
   });
 })();
