@@ -509,6 +509,16 @@
     first.focus();
     first.select();
     document.documentElement.dataset.ready = 'true';
+    keepForOffline();
+  }
+
+  // Offline use once opened: where the page is a secure context (HTTPS or this
+  // computer), a service worker keeps every file of it. Registered once the
+  // window is up, so that its downloads do not delay the first one.
+  function keepForOffline() {
+    if ('serviceWorker' in navigator && window.isSecureContext) {
+      navigator.serviceWorker.register('sw.js').catch(() => {});
+    }
   }
 
   if (location.protocol === 'file:') {
@@ -522,12 +532,6 @@
   if (typeof createSporenie !== 'function') {
     showNotice(notices.loadFailed);
     return;
-  }
-
-  // Offline use once opened: where the page is a secure context (HTTPS or this
-  // computer), a service worker keeps every file of it.
-  if ('serviceWorker' in navigator && window.isSecureContext) {
-    navigator.serviceWorker.register('sw.js').catch(() => {});
   }
 
   const fontReady = document.fonts ? document.fonts.load('11px "Sporenie Sans"').catch(() => {}) : null;
