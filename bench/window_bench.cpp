@@ -12,7 +12,7 @@
 #include <memory>
 #include <vector>
 
-#include "tform1.h"
+#include "qt/tform1_qt.h"
 
 namespace {
 
@@ -22,7 +22,7 @@ void WithSpread(benchmark::internal::Benchmark* b) {
 }
 
 std::unique_ptr<TForm1> ShownWindow() {
-    TForm1::Surroundings surroundings{[] { return core::FormatSettings{",", "\xC2\xA0"}; },
+    form::Surroundings surroundings{[] { return core::FormatSettings{",", "\xC2\xA0"}; },
                                       [] { return std::string("sporenie"); }};
     auto form = std::make_unique<TForm1>(surroundings.readFormatSettings(), surroundings);
     form->show();

@@ -12,3 +12,14 @@ if(SPORENIE_SANITIZE)
     -fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer)
   target_link_options(sporenie_options INTERFACE -fsanitize=address,undefined)
 endif()
+
+if(SPORENIE_BUILD_FUZZERS)
+  if(NOT CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
+    message(FATAL_ERROR "The fuzzers need clang++ for libFuzzer: configure with -DCMAKE_CXX_COMPILER=clang++")
+  endif()
+  # Everything in a fuzzing build, the core included, reports coverage to
+  # libFuzzer and runs under both sanitizers; any report ends the run.
+  target_compile_options(sporenie_options INTERFACE
+    -fsanitize=fuzzer-no-link,address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer)
+  target_link_options(sporenie_options INTERFACE -fsanitize=address,undefined)
+endif()

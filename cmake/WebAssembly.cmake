@@ -17,8 +17,8 @@ endif()
 string(APPEND CMAKE_CXX_FLAGS " -fwasm-exceptions")
 string(APPEND CMAKE_EXE_LINKER_FLAGS " -fwasm-exceptions")
 
-# The C++20 library parts this Emscripten's libc++ lacks.
-add_compile_options("SHELL:-include ${CMAKE_CURRENT_LIST_DIR}/libcxx_bit_cast.h")
+# The C++20 library parts this Emscripten's libc++ 13 lacks.
+add_compile_options("SHELL:-include ${CMAKE_CURRENT_LIST_DIR}/libcxx13_compat.h")
 
 # emcc's JavaScript optimiser needs Debian's acorn module. Debian's node finds it by
 # itself; another node first on the PATH (or in place of Debian's) does not, so

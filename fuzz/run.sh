@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
-# Builds the fuzzers with clang++ into build-fuzz/ and runs each target for
-# SECONDS, one after the other on one core, starting from the seed corpus in
-# fuzz/corpus/<target>/. New inputs collect in build-fuzz/corpus/<target>/, a
-# failing input lands in build-fuzz/findings/<target>/ and the log in
-# build-fuzz/logs/<target>.log. Exits non-zero on any finding.
+# Builds the fuzzers with clang++ (the `fuzz` preset) into build/fuzz/ and runs
+# each target for SECONDS, one after the other on one core, starting from the
+# seed corpus in fuzz/corpus/<target>/. New inputs collect in
+# build/fuzz/corpus/<target>/, a failing input lands in
+# build/fuzz/findings/<target>/ and the log in build/fuzz/logs/<target>.log.
+# Exits non-zero on any finding.
 #
 #   fuzz/run.sh SECONDS [TARGET...]     (targets: str_to_float str_to_int float_to_str savings aux_calculator)
 set -euo pipefail
@@ -20,9 +21,8 @@ if [[ ${#targets[@]} -eq 0 ]]; then
 fi
 
 root=$(cd "$(dirname "$0")/.." && pwd)
-build=$root/build-fuzz
-cmake -S "$root" -B "$build" -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-  -DSPORENIE_BUILD_FUZZERS=ON -DSPORENIE_BUILD_TESTS=OFF -DSPORENIE_BUILD_UI=OFF -DSPORENIE_BUILD_BENCH=OFF >/dev/null
+build=$root/build/fuzz
+(cd "$root" && cmake --preset fuzz >/dev/null)
 cmake --build "$build" -j2 --target "${targets[@]/%/_fuzzer}"
 
 failed=()

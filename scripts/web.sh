@@ -5,8 +5,8 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/install-deps.sh web
-emcmake cmake -S . -B build/web-release -DSPORENIE_BUILD_TESTS=OFF >/dev/null
-cmake --build build/web-release -j2
+cmake --preset web-release >/dev/null
+cmake --build --preset web-release -j2
 port="${PORT:-8000}"
 echo "Sporenie: http://127.0.0.1:${port}/  (Ctrl+C ends serving)"
 exec /usr/bin/python3 -m http.server --bind 127.0.0.1 --directory build/web-release/site "$port"

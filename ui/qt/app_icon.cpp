@@ -1,4 +1,4 @@
-#include "app_icon.h"
+#include "qt/app_icon.h"
 
 #include <QString>
 
@@ -6,7 +6,7 @@ namespace qtui {
 
 QIcon ApplicationIcon() {
     QIcon icon;
-    for (const int size : {16, 32, 48, 64, 128, 256})
+    for (const int size : kIconSizes)
         icon.addFile(QStringLiteral(":/icons/sporenie-%1.png").arg(size), QSize(size, size));
     return icon;
 }

@@ -1,10 +1,13 @@
 #pragma once
-// The application icon (the Windows build's "MAINICON"): one picture in the sizes
-// 16, 32, 48, 64, 128 and 256 pixels, compiled into the program as a resource.
+// The application icon: one picture in the sizes the build lists
+// (SPORENIE_ICON_SIZES), compiled into the program as a resource.
 
 #include <QIcon>
+#include <array>
 
 namespace qtui {
+
+inline constexpr std::array kIconSizes = {SPORENIE_ICON_SIZES};
 
 QIcon ApplicationIcon();
 

@@ -1,4 +1,4 @@
-#include "controls.h"
+#include "qt/controls.h"
 
 #include <QComboBox>
 #include <QEvent>
@@ -14,7 +14,7 @@
 #include <string_view>
 #include <utility>
 
-#include "utf8.h"
+#include "qt/utf8.h"
 
 namespace qtui {
 namespace {
@@ -24,7 +24,6 @@ constexpr int kFontPixelSize = 11;
 // before the field at x = 150: 85 % of DejaVu Sans' width, from its condensed face
 // where installed, synthesised from the normal face elsewhere.
 constexpr int kFontStretch = 85;
-constexpr int kMaxVisibleItems = 8;
 constexpr int kUnlimitedLength = std::numeric_limits<int>::max();
 constexpr qreal kQtDocumentMargin = 4;  // QTextDocument's default, kept where it fits
 
@@ -129,7 +128,7 @@ QWidget* CreateComboBox(const form::ControlLayout& entry, QWidget* parent) {
     combo->setEditable(true);
     combo->setInsertPolicy(QComboBox::NoInsert);
     combo->setCompleter(nullptr);
-    combo->setMaxVisibleItems(kMaxVisibleItems);
+    combo->setMaxVisibleItems(entry.dropDownRows);
     for (const std::string_view item : entry.items) combo->addItem(FromUtf8(item));
     combo->setCurrentIndex(entry.itemIndex);
     combo->setEditText(FromUtf8(entry.text));
@@ -161,12 +160,12 @@ QWidget* CreateButton(const form::ControlLayout& entry, QWidget* parent) {
     return button;
 }
 
-// Stored line breaks are CR LF; a label breaks its lines at LF.
+// A label breaks its lines at the text's own line breaks (LF) only.
 QWidget* CreateLabel(const form::ControlLayout& entry, QWidget* parent) {
     auto* label = new QLabel(parent);
     label->setTextFormat(Qt::PlainText);
     label->setWordWrap(false);
-    label->setText(FromUtf8(entry.text).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
+    label->setText(FromUtf8(entry.text));
     return label;
 }
 
@@ -196,9 +195,9 @@ QWidget* CreateControl(const form::ControlLayout& entry, QWidget* parent) {
         control->setAccessibleDescription(FromUtf8(entry.accessibleName));
         if (auto* combo = qobject_cast<QComboBox*>(control)) combo->lineEdit()->setAccessibleName(FromUtf8(entry.accessibleName));
     }
-    if (entry.kind == form::ControlKind::Label) {
+    if (entry.sizeToText) {
         control->move(entry.left, entry.top);
-        control->adjustSize();  // labels take the size of their text
+        control->adjustSize();
     } else {
         control->setGeometry(entry.left, entry.top, entry.width, entry.height);
     }

@@ -6,7 +6,7 @@
 //    first left click that brings it in;
 //  - Enter in an edit field or a drop-down list does nothing; on a focused push
 //    button it clicks the button;
-//  - drop-down lists complete nothing and insert nothing, and show 8 rows;
+//  - drop-down lists complete nothing and insert nothing;
 //  - read-only boxes wrap at their width, pass Tab on, can be focused and their
 //    text selected, and keep one line in view however small they are.
 

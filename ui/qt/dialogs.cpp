@@ -1,52 +1,37 @@
-#include "dialogs.h"
+#include "qt/dialogs.h"
 
 #include <QMessageBox>
 #include <QPushButton>
 #include <QString>
 #include <cstdio>
 #include <cstdlib>
+#include <vector>
 
-#include "form/tform1.h"
-#include "utf8.h"
+#include "qt/utf8.h"
 
 namespace qtui {
-namespace {
 
-const QString kOkCaption = QStringLiteral("&OK");
-const QString kCancelCaption = QStringLiteral("Cancel");
-
-// Qt's message boxes break lines at "\n"; the text is plain, so '<', '&' or '%'
-// in a message show as they stand.
-constexpr std::string_view kDialogLineBreak = "\n";
-
-void MakePlain(QMessageBox& box, const QString& title, const QString& text) {
+form::Outcome ShowDialog(QWidget* parent, const form::DialogDescription& dialog, const QString& title,
+                         std::string_view text) {
+    QMessageBox box(parent);
     box.setWindowTitle(title);
+    // Plain text: '<', '&' or '%' in a message show as they stand.
     box.setTextFormat(Qt::PlainText);
-    box.setText(text);
-}
-
-}  // namespace
-
-void ShowInformation(QWidget* parent, const QString& title, std::string_view text) {
-    QMessageBox box(parent);
-    MakePlain(box, title, FromUtf8(text));
-    box.setIcon(QMessageBox::NoIcon);
-    QPushButton* ok = box.addButton(kOkCaption, QMessageBox::AcceptRole);
-    box.setDefaultButton(ok);
-    box.setEscapeButton(ok);
+    box.setText(FromUtf8(text));
+    box.setIcon(dialog.symbol == form::DialogSymbol::Error ? QMessageBox::Critical : QMessageBox::NoIcon);
+    std::vector<QPushButton*> buttons;
+    QPushButton* dismissing = nullptr;  // Escape and the frame's close button click it
+    for (const form::DialogButton& described : dialog.buttons) {
+        const bool goesOn = described.outcome == form::Outcome::GoOn;
+        buttons.push_back(box.addButton(FromUtf8(described.caption), goesOn ? QMessageBox::AcceptRole : QMessageBox::RejectRole));
+        if (dismissing == nullptr && described.outcome == dialog.dismissed) dismissing = buttons.back();
+    }
+    box.setDefaultButton(buttons.at(dialog.defaultButton));
+    box.setEscapeButton(dismissing);
     box.exec();
-}
-
-ErrorAnswer AskAboutError(QWidget* parent, const QString& title, std::string_view message) {
-    QMessageBox box(parent);
-    MakePlain(box, title, FromUtf8(form::ErrorDialogText(message, kDialogLineBreak)));
-    box.setIcon(QMessageBox::Critical);
-    QPushButton* ok = box.addButton(kOkCaption, QMessageBox::AcceptRole);
-    QPushButton* cancel = box.addButton(kCancelCaption, QMessageBox::RejectRole);
-    box.setDefaultButton(ok);
-    box.setEscapeButton(cancel);  // Escape and the frame's close button click it
-    box.exec();
-    return box.clickedButton() == ok ? ErrorAnswer::Ok : ErrorAnswer::Cancel;
+    for (std::size_t i = 0; i < buttons.size(); ++i)
+        if (box.clickedButton() == buttons[i]) return dialog.buttons[i].outcome;
+    return dialog.dismissed;
 }
 
 void EndApplicationNow() {
@@ -57,10 +42,6 @@ void EndApplicationNow() {
     // one buffer worth keeping, so it is flushed first.
     std::fflush(nullptr);
     std::_Exit(0);
-}
-
-void PresentError(QWidget* parent, const QString& title, std::string_view message) {
-    if (AskAboutError(parent, title, message) == ErrorAnswer::Cancel) EndApplicationNow();
 }
 
 }  // namespace qtui

@@ -1,4 +1,4 @@
-#include "locale_settings.h"
+#include "qt/locale_settings.h"
 
 #include <string>
 

@@ -1,14 +1,16 @@
-// Start-up: the number formatting settings from the user's locale, the
-// application object with its icon, the window Form1 (FormCreate runs while it is
-// built), then the event loop until the window is closed.
+// Start-up: the arithmetic rules, the number formatting settings from the user's
+// locale, the application object with its icon, the window Form1 (FormCreate runs
+// while it is built), then the event loop until the window is closed.
 
 #include <QApplication>
 
-#include "app_icon.h"
-#include "locale_settings.h"
-#include "tform1.h"
+#include "core/arithmetic_rules.h"
+#include "qt/app_icon.h"
+#include "qt/locale_settings.h"
+#include "qt/tform1_qt.h"
 
 int main(int argc, char* argv[]) {
+    core::ApplyArithmeticRules();
     const core::FormatSettings formatSettings = qtui::UserFormatSettings();
 
     // The program takes no command line, so Qt is not offered one either.

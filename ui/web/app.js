@@ -128,6 +128,7 @@
     list.id = listId;
     list.hidden = true;
     list.setAttribute('role', 'listbox');
+    list.style.maxHeight = `calc(${control.dropDownRows} * var(--list-row-height) + 2px)`;
     if (control.accessibleName) list.setAttribute('aria-label', control.accessibleName);
     const options = control.items.map((item, index) => {
       const option = element('li');
@@ -442,33 +443,29 @@
       (defaultButton || dialog).focus();
     }
 
-    // Runs one handler in the module on the controls' present texts, puts in
-    // what it wrote (each box in one assignment), then opens its dialog.
-    function run(handler, clicked) {
+    // Runs a handler in the module on the controls' present texts, puts in what
+    // it wrote (each box in one assignment), then opens its dialog, if any.
+    function run(runHandler, clicked) {
       if (ended || dialogOpen) return;
       const separators = formatSeparators();
-      const outcome = module.runHandler(handler, (name) => utf8(controls.has(name) ? controls.get(name).value : ''),
-                                        utf8(separators.decimal), utf8(separators.group));
+      const readText = (name) => utf8(controls.has(name) ? controls.get(name).value : '');
+      const outcome = runHandler(readText, utf8(separators.decimal), utf8(separators.group));
       for (const [name, text] of Object.entries(outcome.texts)) controls.get(name).value = text;
-      const refocus = () => {
-        if (clicked) clicked.focus();
+      const answered = (result) => {
+        if (result === dialogs.endResult) endProgram();
+        else if (clicked) clicked.focus();
       };
-      if (outcome.message !== undefined) showDialog(dialogs.information, outcome.message, refocus);
-      else if (outcome.error !== undefined) {
-        showDialog(dialogs.error, outcome.error, (result) => {
-          if (result === dialogs.error.endResult) endProgram();
-          else refocus();
-        });
-      }
+      if (outcome.message !== undefined) showDialog(dialogs.information, outcome.message, answered);
+      else if (outcome.error !== undefined) showDialog(dialogs.error, outcome.error, answered);
     }
 
     for (const control of description.controls) {
       if (control.onClick) {
         const button = built.get(control.name).focusable;
-        button.addEventListener('click', () => run(control.onClick, button));
+        button.addEventListener('click', () => run((...texts) => module.click(control.name, ...texts), button));
       }
     }
-    run(description.onCreate, null);
+    run((...texts) => module.createWindow(...texts), null);
 
     // The window's font: the largest size, up to the page's own, at which every
     // label's text fits the box the description gives it, so that no label

@@ -1,22 +1,21 @@
-// The page's WebAssembly module: the window description for the page to build
-// its controls from, and the handlers run on the texts the page hands in.
-// Texts cross as UTF-8 strings in both directions; no number ever does.
+// The page's WebAssembly module: the window description and the two dialogs for
+// the page to build its controls from, and the handlers run through the shared
+// runner on the texts the page hands in. Texts cross as UTF-8 strings in both
+// directions; no number the user sees ever does.
 
 #include <emscripten/bind.h>
 #include <emscripten/val.h>
 
-#include <algorithm>
 #include <array>
-#include <exception>
 #include <optional>
 #include <string>
 #include <string_view>
-#include <utility>
-#include <vector>
 
-#include "core/errors.h"
+#include "core/arithmetic_rules.h"
+#include "form/dialogs.h"
 #include "form/form1_layout.h"
-#include "form/tform1.h"
+#include "form/handlers.h"
+#include "form/runner.h"
 
 namespace {
 
@@ -32,44 +31,10 @@ constexpr std::string_view kLineBreak = "\n";
 
 val String(std::string_view text) { return val(std::string(text)); }
 
-// The window's events and the handlers bound to them by name.
-using Handler = void (*)(form::FormView&, const core::FormatSettings&);
-struct HandlerBinding {
-    std::string_view handler;
-    std::optional<ControlId> clicked;  // none: the window's creation
-    Handler run;
-};
-const std::array<HandlerBinding, 3> kHandlers = {{
-    {"FormCreate", std::nullopt, [](form::FormView& view, const core::FormatSettings&) { form::FormCreate(view); }},
-    {"Button1Click", ControlId::Button1, &form::Button1Click},
-    {"Button2Click", ControlId::Button2, &form::Button2Click},
-}};
-
-// The two dialogs: their buttons with captions ('&' before the access key), the
-// answer each gives, the answer of Enter (the default button) and of Escape or
-// closing, and the answer that ends the program.
-val DialogButton(std::string_view caption, std::string_view result) {
-    val button = val::object();
-    button.set("caption", String(caption));
-    button.set("result", String(result));
-    return button;
-}
-val DialogDescriptions() {
-    val information = val::object();
-    information.set("errorSymbol", false);
-    information.set("buttons", val::array(std::vector<val>{DialogButton("&OK", "ok")}));
-    information.set("defaultResult", "ok");
-    information.set("escapeResult", "ok");
-    val error = val::object();
-    error.set("errorSymbol", true);
-    error.set("buttons", val::array(std::vector<val>{DialogButton("&OK", "ok"), DialogButton("Cancel", "cancel")}));
-    error.set("defaultResult", "ok");
-    error.set("escapeResult", "cancel");
-    error.set("endResult", "cancel");
-    val dialogs = val::object();
-    dialogs.set("information", information);
-    dialogs.set("error", error);
-    return dialogs;
+val Strings(std::span<const std::string_view> texts) {
+    val array = val::array();
+    for (std::string_view text : texts) array.call<void>("push", String(text));
+    return array;
 }
 
 std::string_view KindName(ControlKind kind) {
@@ -83,9 +48,13 @@ std::string_view KindName(ControlKind kind) {
     return {};
 }
 
+std::optional<form::Handler> ClickHandler(ControlId button) {
+    for (const form::ButtonBinding& binding : form::kButtonBindings)
+        if (binding.button == button) return binding.onClick;
+    return std::nullopt;
+}
+
 val ControlDescription(const form::ControlLayout& control) {
-    val items = val::array();
-    for (std::string_view item : control.items) items.call<void>("push", String(item));
     val description = val::object();
     description.set("name", String(control.name));
     description.set("kind", String(KindName(control.kind)));
@@ -95,63 +64,78 @@ val ControlDescription(const form::ControlLayout& control) {
     description.set("height", control.height);
     description.set("tabOrder", control.tabOrder);
     description.set("text", String(control.text));
-    description.set("items", items);
+    description.set("items", Strings(control.items));
     description.set("itemIndex", control.itemIndex);
+    description.set("dropDownRows", control.dropDownRows);
     description.set("verticalScrollBar", control.verticalScrollBar);
     description.set("accessibleName", String(control.accessibleName));
+    if (const auto label = form::LabelOf(control.id)) description.set("label", String(form::LayoutOf(*label).name));
+    if (ClickHandler(control.id)) description.set("onClick", true);
     return description;
 }
 
-// The window Form1 as the page builds it: the window's settings, its controls in
-// creation order, and for each input the label naming it.
+// The window Form1 as the page builds it: its settings, its controls in creation
+// order (each input with the label naming it, each bound button marked), and the
+// dialogs' caption.
 val WindowDescription() {
     val controls = val::array();
-    for (const form::ControlLayout& control : form::kControls) {
-        val description = ControlDescription(control);
-        if (const auto label = form::LabelOf(control.id)) description.set("label", String(form::LayoutOf(*label).name));
-        for (const HandlerBinding& binding : kHandlers)
-            if (binding.clicked == control.id) description.set("onClick", String(binding.handler));
-        controls.call<void>("push", description);
-    }
+    for (const form::ControlLayout& control : form::kControls) controls.call<void>("push", ControlDescription(control));
     val window = val::object();
     window.set("name", String(form::kWindow.name));
     window.set("caption", String(form::kWindow.caption));
     window.set("clientWidth", form::kWindow.clientWidth);
     window.set("clientHeight", form::kWindow.clientHeight);
     window.set("controls", controls);
-    for (const HandlerBinding& binding : kHandlers)
-        if (!binding.clicked) window.set("onCreate", String(binding.handler));
     window.set("dialogCaption", form::ApplicationTitle(kProgramFileName));
     return window;
 }
 
-// The window as one handler sees it: the texts the page read just before the
-// handler runs, and the two boxes' texts as the handler leaves them, handed back
-// when it has ended. The lines of one click thus reach Memo1 in one assignment.
-class PageView final : public form::FormView {
+std::string_view OutcomeName(form::Outcome outcome) {
+    return outcome == form::Outcome::EndProgram ? "EndProgram" : "GoOn";
+}
+
+// A dialog as the page shows it: its symbol, its buttons in order with their
+// captions ('&' before the access key) and answers, the answer of Enter and the
+// answer of Escape or closing.
+val DialogDescription(const form::DialogDescription& dialog) {
+    val buttons = val::array();
+    for (const form::DialogButton& button : dialog.buttons) {
+        val description = val::object();
+        description.set("caption", String(button.caption));
+        description.set("result", String(OutcomeName(button.outcome)));
+        buttons.call<void>("push", description);
+    }
+    val description = val::object();
+    description.set("errorSymbol", dialog.symbol == form::DialogSymbol::Error);
+    description.set("buttons", buttons);
+    description.set("defaultResult", String(OutcomeName(dialog.buttons[dialog.defaultButton].outcome)));
+    description.set("escapeResult", String(OutcomeName(dialog.dismissed)));
+    return description;
+}
+
+val DialogDescriptions() {
+    val dialogs = val::object();
+    dialogs.set("information", DialogDescription(form::kInformation));
+    dialogs.set("error", DialogDescription(form::kErrorDialog));
+    dialogs.set("endResult", String(OutcomeName(form::Outcome::EndProgram)));
+    return dialogs;
+}
+
+// The window as one handler sees it. The page's texts are read when the handler
+// asks for them (a long schedule in Memo1 is not copied for a click that only
+// replaces it); what the handler writes into a box is kept and handed back when
+// it has ended, so that the page puts each box's text in with one assignment.
+// A page cannot wait inside a handler: the message is kept too, and its dialog
+// opens when the handler has returned (showing it is always its last step).
+class PageView final : public form::BufferedView {
 public:
     explicit PageView(const val& readText) : readText_(readText) {}
 
-    std::string Text(ControlId id) const override {
-        if (const Box* box = MemoBox(id)) return box->text;
-        return PageText(id);
-    }
-    void ClearLines(ControlId memo) override { Write(memo, {}); }
-    void AddLine(ControlId memo, std::string line) override {
-        Box& box = MemoBox(memo);
-        if (box.lines > 0) box.text += kLineBreak;
-        box.text += line;
-        ++box.lines;
-        box.written = true;
-    }
-    void SetText(ControlId memo, const std::string& text) override { Write(memo, text); }
-    void ShowMessage(std::string_view text) override { message_ = text; }
-
-    // {texts: the boxes the handler wrote, by name; message: its message, if any}.
+    // {texts: each box the handler wrote, by name; message: its message, if any}.
     val Outcome() const {
         val texts = val::object();
-        for (std::size_t i = 0; i < kMemos.size(); ++i)
-            if (memos_[i] && memos_[i]->written) texts.set(String(form::LayoutOf(kMemos[i]).name), memos_[i]->text);
+        for (const form::ControlLayout& control : form::kControls)
+            if (const auto& text = written_[form::IndexOf(control.id)]) texts.set(String(control.name), *text);
         val outcome = val::object();
         outcome.set("texts", texts);
         if (message_) outcome.set("message", *message_);
@@ -159,41 +143,20 @@ public:
     }
 
 private:
-    struct Box {
-        explicit Box(std::string initial = {}) : text(std::move(initial)) {
-            lines = text.empty() ? 0 : 1 + static_cast<int>(std::count(text.begin(), text.end(), '\n'));
-        }
-        std::string text;
-        int lines = 0;
-        bool written = false;
-    };
-
-    static constexpr std::array<ControlId, 2> kMemos = {ControlId::Memo1, ControlId::Memo2};
-
-    static std::optional<std::size_t> MemoIndex(ControlId id) {
-        const auto found = std::find(kMemos.begin(), kMemos.end(), id);
-        if (found == kMemos.end()) return std::nullopt;
-        return static_cast<std::size_t>(found - kMemos.begin());
+    std::string ControlText(ControlId id) const override {
+        if (const auto& text = written_[form::IndexOf(id)]) return *text;
+        return readText_(std::string(form::LayoutOf(id).name)).as<std::string>();
     }
-    std::string PageText(ControlId id) const { return readText_(std::string(form::LayoutOf(id).name)).as<std::string>(); }
-    // A box's text is read from the page when first needed: a long schedule in
-    // Memo1 is not copied for a click that only replaces it.
-    const Box* MemoBox(ControlId id) const {
-        const auto index = MemoIndex(id);
-        if (!index) return nullptr;
-        std::optional<Box>& box = memos_[*index];
-        if (!box) box.emplace(PageText(id));
-        return &*box;
+    void WriteMemo(ControlId memo, const form::MemoChange& change) const override {
+        std::string text = change.replaces ? std::string() : ControlText(memo);
+        if (!text.empty() && !change.lines.empty()) text += kLineBreak;
+        text += form::JoinLines(change.lines);
+        written_[form::IndexOf(memo)] = std::move(text);
     }
-    Box& MemoBox(ControlId memo) { return const_cast<Box&>(*std::as_const(*this).MemoBox(memo)); }
-    void Write(ControlId memo, const std::string& text) {
-        std::optional<Box>& box = memos_[*MemoIndex(memo)];
-        box.emplace(text);
-        box->written = true;
-    }
+    void ShowInformation(std::string_view text) override { message_ = text; }
 
     const val& readText_;
-    mutable std::optional<Box> memos_[2];
+    mutable std::array<std::optional<std::string>, form::kControlCount> written_;
     std::optional<std::string> message_;
 };
 
@@ -204,30 +167,46 @@ core::FormatSettings Settings(const std::string& decimalSeparator, const std::st
     return settings;
 }
 
-// Runs one handler on the page's texts and hands back what it wrote, its message,
-// and the error dialog's text if an error left it.
-val RunHandler(const std::string& handler, const val& readText, const std::string& decimalSeparator,
-               const std::string& thousandSeparator) {
+// Runs a handler through the shared runner and hands back what it wrote, its
+// message, and the error dialog's text if an error ended it.
+val Run(form::Handler handler, const val& readText, const std::string& decimalSeparator,
+        const std::string& thousandSeparator) {
     PageView view(readText);
-    const core::FormatSettings settings = Settings(decimalSeparator, thousandSeparator);
-    std::optional<std::string> errorMessage;
-    try {
-        for (const HandlerBinding& binding : kHandlers)
-            if (binding.handler == handler) binding.run(view, settings);
-    } catch (const core::Exception& error) {
-        errorMessage = error.Message();
-    } catch (const std::exception& error) {
-        errorMessage = error.what();
-    }
+    const auto errorMessage = form::RunHandler(handler, view, Settings(decimalSeparator, thousandSeparator));
     val outcome = view.Outcome();
     if (errorMessage) outcome.set("error", form::ErrorDialogText(*errorMessage, kLineBreak));
     return outcome;
 }
 
+// The window's creation: OnCreate's handler.
+val CreateWindow(const val& readText, const std::string& decimalSeparator, const std::string& thousandSeparator) {
+    return Run(form::kCreateHandler, readText, decimalSeparator, thousandSeparator);
+}
+
+// A click on the named button: its OnClick handler. A name bound to none runs nothing.
+val Click(const std::string& button, const val& readText, const std::string& decimalSeparator,
+          const std::string& thousandSeparator) {
+    for (const form::ControlLayout& control : form::kControls)
+        if (control.name == button)
+            if (const auto handler = ClickHandler(control.id))
+                return Run(*handler, readText, decimalSeparator, thousandSeparator);
+    val nothing = val::object();
+    nothing.set("texts", val::object());
+    return nothing;
+}
+
 }  // namespace
+
+// Start-up, before the page is handed the module: the arithmetic rules first, as
+// in every program of the system.
+int main() {
+    core::ApplyArithmeticRules();
+    return 0;
+}
 
 EMSCRIPTEN_BINDINGS(sporenie) {
     emscripten::function("windowDescription", &WindowDescription);
     emscripten::function("dialogDescriptions", &DialogDescriptions);
-    emscripten::function("runHandler", &RunHandler);
+    emscripten::function("createWindow", &CreateWindow);
+    emscripten::function("click", &Click);
 }

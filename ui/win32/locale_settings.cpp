@@ -18,7 +18,7 @@ std::string LocaleCharacter(LCTYPE item, std::string_view fallback) {
 
 }  // namespace
 
-core::FormatSettings ReadLocaleSettings() {
+core::FormatSettings UserFormatSettings() {
     core::FormatSettings settings;
     settings.decimalSeparator = LocaleCharacter(LOCALE_SDECIMAL, ".");
     settings.thousandSeparator = LocaleCharacter(LOCALE_STHOUSAND, ",");

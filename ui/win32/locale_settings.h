@@ -12,7 +12,7 @@ namespace win32 {
 
 // The first character of the user's decimal separator and of the digit-grouping
 // symbol, as the ANSI locale query gives them; "." and "," where a query fails.
-core::FormatSettings ReadLocaleSettings();
+core::FormatSettings UserFormatSettings();
 
 // The first character of a text in an ANSI code page, as UTF-8; empty when the
 // code page cannot convert it. An empty text gives its terminating NUL.

@@ -6,11 +6,11 @@
 
 #include <commctrl.h>
 
-#include "win32/arithmetic_rules.h"
-#include "win32/tform1_window.h"
+#include "core/arithmetic_rules.h"
+#include "win32/tform1_win32.h"
 
 int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int) {
-    win32::SetArithmeticRules();
+    core::ApplyArithmeticRules();
     const INITCOMMONCONTROLSEX commonControls{sizeof(INITCOMMONCONTROLSEX), ICC_STANDARD_CLASSES};
     InitCommonControlsEx(&commonControls);
 

@@ -1,7 +1,7 @@
 #pragma once
-// The two modal message boxes: the information message and the error dialog.
-// Both go through a MessageBox function, which tests replace to see what would
-// be shown and to give an answer.
+// The dialogs of form/dialogs.h as the system's modal message boxes. They go
+// through a MessageBox function, which tests replace to see what would be shown
+// and to give an answer.
 
 #include <windows.h>
 
@@ -9,19 +9,21 @@
 #include <string>
 #include <string_view>
 
+#include "form/dialogs.h"
+
 namespace win32 {
 
 using MessageBoxFunction = std::function<int(HWND owner, const wchar_t* text, const wchar_t* caption, UINT type)>;
 
-// The dialogs' caption: the running executable's file name without its directory
-// and extension.
-std::string ApplicationTitle();
+// The message box breaks lines at a carriage return.
+inline constexpr std::string_view kDialogLineBreak = "\r";
 
-// One OK button and no symbol; returns when the box is closed.
-void ShowInformation(const MessageBoxFunction& messageBox, HWND owner, std::string_view text);
+// The running executable's full path.
+std::wstring ExecutablePath();
 
-// The error symbol with OK (the default) and Cancel. Returns after OK; Cancel,
-// Escape and closing the box end the process at once with exit status 0.
-void ShowErrorDialog(const MessageBoxFunction& messageBox, HWND owner, std::string_view message);
+// Shows the dialog over owner, its buttons captioned as described whatever the
+// system's language, and returns what its answer means.
+form::Outcome ShowDialog(const MessageBoxFunction& messageBox, HWND owner, const form::DialogDescription& dialog,
+                         std::string_view caption, std::string_view text);
 
 }  // namespace win32

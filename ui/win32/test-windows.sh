@@ -1,12 +1,13 @@
 #!/bin/sh
-# Builds the Windows program and its tests (build-windows.sh) and runs all of
-# them, the core's included, under Wine; on a virtual X display when none is set.
+# Builds the Windows program and its tests (build-windows.sh, the `windows`
+# preset) and runs all of them, the core's included, under Wine, with the
+# `windows` test preset's settings; on a virtual X display when none is set.
 #   ui/win32/test-windows.sh [build-dir]
 # Installs nothing. Needs the Debian packages g++-mingw-w64-x86-64-posix,
 # googletest, nlohmann-json3-dev, wine, wine64, fonts-wine and xvfb.
 set -eu
 here=$(cd "$(dirname "$0")" && pwd)
-build_dir=${1:-"$here/../../build-win"}
+build_dir=${1:-"$here/../../build/windows"}
 "$here/build-windows.sh" "$build_dir"
 
 work=$(mktemp -d)
@@ -44,4 +45,4 @@ wine reg add 'HKCU\Software\Wine\X11 Driver' /v Managed /d N /f >/dev/null 2>&1
 # test's output and keep ctest waiting until it quits on its own.
 wine start /min notepad >/dev/null 2>&1
 
-ctest --test-dir "$build_dir" --output-on-failure --timeout 300
+ctest --test-dir "$build_dir" --output-on-failure --timeout 300  # as the `windows` test preset

@@ -22,4 +22,14 @@ std::string WideToUtf8(std::wstring_view text) {
     return utf8;
 }
 
+std::string WithCrLf(std::string_view text) {
+    std::string converted;
+    converted.reserve(text.size());
+    for (const char c : text) {
+        if (c == '\n') converted += '\r';
+        converted += c;
+    }
+    return converted;
+}
+
 }  // namespace win32

@@ -3,7 +3,7 @@
 
 #include <QtTest>
 
-#include "locale_settings.h"
+#include "qt/locale_settings.h"
 
 class LocaleSettingsTest : public QObject {
     Q_OBJECT

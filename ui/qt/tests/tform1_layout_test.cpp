@@ -1,43 +1,31 @@
-// The window as built: its settings, every control's kind, place, size, texts and
-// defaults (expected values written out here, independently of the layout
-// description), the fit of the labels in the chosen font, and the tab order.
+// The window as built: its settings, every control of the window's description
+// with its kind, place, size, texts and defaults, the fit of the labels in the
+// chosen font, and the tab order.
 
 #include <QDialog>
 #include <QLabel>
 #include <QtTest>
 #include <climits>
+#include <string>
 
-#include "app_icon.h"
+#include "qt/app_icon.h"
+#include "qt/utf8.h"
 #include "window_test_support.h"
 
 using namespace windowtest;
 
 namespace {
 
-const QString kLabel8 = QStringLiteral(
-    "Pomocná kalkulačka\n"
-    "- do vpisovacích polí vložte čísla\n"
-    "- zvoľte typ operácie (+,-,*,/,^)\n"
-    "- ak chcete použiť medzivýsledok, tak do vpisovacieho poľa napíšte \"x\"");
-
-const QString kLabel9 = QStringLiteral(
-    "Vitajte v aplikácii, ktorá vznikla pre potreby finančnej matematiky v 4. ročníku na gymnáziu.\n"
-    "\n"
-    "Táto kalkulačka potrebuje vstupné hodnoty (kalkulačka má prednastavené hodnoty, ktoré môžete meniť):\n"
-    "- Vkladaná suma = suma, ktorú chceme pravidelne vložiť na účet/vkladnú knižku\n"
-    "- Ročná úroková miera = podľa aktuálnej ponuky bankového inštitútu\n"
-    "- Úrokovacie obdobie = možnosti na výber (mesiac, štvrťrok, polrok, rok)\n"
-    "- Počet úrokovacích období = možnosť využiť pomocnú kalkulačku (viď nižšie) na prepočet\n"
-    "\n"
-    "Výstup kalkulačky:\n"
-    "- Zdanená suma po pripočítaní úroku po každom úrokovacom období\n"
-    "- Zdanená celková našetrená suma\n"
-    "- Čistý vklad\n"
-    "- Suma, ktorú by sme zarobili na úrokoch");
-
-const QStringList kControlNames = {
-    "Edit1", "Edit2", "Edit3", "Label1", "Label2", "Label3", "Label4", "ComboBox1", "Label5", "Label6",
-    "Button1", "Memo1", "Label7", "Edit4", "ComboBox2", "Edit5", "Memo2", "Button2", "Label8", "Label9"};
+QString QtClassOf(form::ControlKind kind) {
+    switch (kind) {
+    case form::ControlKind::Edit: return QStringLiteral("QLineEdit");
+    case form::ControlKind::ComboBox: return QStringLiteral("QComboBox");
+    case form::ControlKind::Memo: return QStringLiteral("QPlainTextEdit");
+    case form::ControlKind::Button: return QStringLiteral("QPushButton");
+    case form::ControlKind::Label: return QStringLiteral("QLabel");
+    }
+    return {};
+}
 
 QString TextOf(QWidget* control) {
     if (auto* e = qobject_cast<QLineEdit*>(control)) return e->text();
@@ -83,7 +71,7 @@ private slots:
     void applicationIconHasEverySize() {
         const QIcon icon = qtui::ApplicationIcon();
         const QList<QSize> sizes = icon.availableSizes();
-        for (const int size : {16, 32, 48, 64, 128, 256}) {
+        for (const int size : qtui::kIconSizes) {
             QVERIFY2(sizes.contains(QSize(size, size)), qPrintable(QStringLiteral("size %1").arg(size)));
             const QImage image = icon.pixmap(QSize(size, size)).toImage();
             QCOMPARE(image.size(), QSize(size, size));
@@ -93,30 +81,15 @@ private slots:
 
     void control_data() {
         QTest::addColumn<QString>("kind");
-        QTest::addColumn<QRect>("place");  // height -1: a label, sized to its text
+        QTest::addColumn<QRect>("place");  // width and height -1: sized to its text
         QTest::addColumn<QString>("text");
-        // clang-format off
-        QTest::newRow("Edit1")     << "QLineEdit"      << QRect(150, 240, 104, 21)  << "113,4";
-        QTest::newRow("Edit2")     << "QLineEdit"      << QRect(150, 264, 104, 21)  << "1";
-        QTest::newRow("Edit3")     << "QLineEdit"      << QRect(174, 312, 80, 21)   << "60";
-        QTest::newRow("Label1")    << "QLabel"         << QRect(40, 240, -1, -1)    << "Vkladaná suma:";
-        QTest::newRow("Label2")    << "QLabel"         << QRect(40, 264, -1, -1)    << "Ročná úroková miera: ";
-        QTest::newRow("Label3")    << "QLabel"         << QRect(40, 288, -1, -1)    << "Úrokovacie obdobie: ";
-        QTest::newRow("Label4")    << "QLabel"         << QRect(40, 312, -1, -1)    << "Počet úrokovacích období: ";
-        QTest::newRow("ComboBox1") << "QComboBox"      << QRect(150, 288, 104, 21)  << "polrok";
-        QTest::newRow("Label5")    << "QLabel"         << QRect(262, 243, -1, -1)   << "€";
-        QTest::newRow("Label6")    << "QLabel"         << QRect(262, 266, -1, -1)   << "%";
-        QTest::newRow("Button1")   << "QPushButton"    << QRect(179, 347, 75, 25)   << "Prepočítaj";
-        QTest::newRow("Memo1")     << "QPlainTextEdit" << QRect(310, 240, 450, 132) << "";  // FormCreate emptied it
-        QTest::newRow("Label7")    << "QLabel"         << QRect(656, 576, -1, -1)   << "Tím Sporenie, 2026";
-        QTest::newRow("Edit4")     << "QLineEdit"      << QRect(40, 496, 72, 21)    << "";
-        QTest::newRow("ComboBox2") << "QComboBox"      << QRect(120, 496, 40, 21)   << "+";
-        QTest::newRow("Edit5")     << "QLineEdit"      << QRect(168, 496, 72, 21)   << "";
-        QTest::newRow("Memo2")     << "QPlainTextEdit" << QRect(288, 496, 80, 21)   << "";
-        QTest::newRow("Button2")   << "QPushButton"    << QRect(248, 496, 32, 21)   << "=";
-        QTest::newRow("Label8")    << "QLabel"         << QRect(40, 432, -1, -1)    << kLabel8;
-        QTest::newRow("Label9")    << "QLabel"         << QRect(40, 32, -1, -1)     << kLabel9;
-        // clang-format on
+        for (const form::ControlLayout& entry : form::kControls) {
+            const QRect place = entry.sizeToText ? QRect(entry.left, entry.top, -1, -1)
+                                                 : QRect(entry.left, entry.top, entry.width, entry.height);
+            // FormCreate has emptied the read-only boxes.
+            const QString text = entry.kind == form::ControlKind::Memo ? QString() : qtui::FromUtf8(entry.text);
+            QTest::newRow(std::string(entry.name).c_str()) << QtClassOf(entry.kind) << place << text;
+        }
     }
     void control() {
         QFETCH(QString, kind);
@@ -134,12 +107,18 @@ private slots:
     void comboBoxItems_data() {
         QTest::addColumn<QStringList>("items");
         QTest::addColumn<int>("selected");
-        QTest::newRow("ComboBox1") << QStringList{"mesiac", "štvrťrok", "polrok", "rok"} << 2;
-        QTest::newRow("ComboBox2") << QStringList{"+", "-", "*", "/", "^"} << 0;
+        QTest::addColumn<int>("rows");
+        for (const form::ControlLayout& entry : form::kControls) {
+            if (entry.kind != form::ControlKind::ComboBox) continue;
+            QStringList items;
+            for (const std::string_view item : entry.items) items << qtui::FromUtf8(item);
+            QTest::newRow(std::string(entry.name).c_str()) << items << entry.itemIndex << entry.dropDownRows;
+        }
     }
     void comboBoxItems() {
         QFETCH(QStringList, items);
         QFETCH(int, selected);
+        QFETCH(int, rows);
         QComboBox* combo = Combo(*form_, QTest::currentDataTag());
         QStringList shown;
         for (int i = 0; i < combo->count(); ++i) shown << combo->itemText(i);
@@ -148,7 +127,7 @@ private slots:
         QVERIFY(combo->isEditable());
         QCOMPARE(combo->completer(), nullptr);
         QCOMPARE(combo->insertPolicy(), QComboBox::NoInsert);
-        QCOMPARE(combo->maxVisibleItems(), 8);
+        QCOMPARE(combo->maxVisibleItems(), rows);
         QCOMPARE(combo->lineEdit()->maxLength(), INT_MAX);
     }
 
@@ -222,21 +201,24 @@ private slots:
         QCOMPARE(label->size(), label->sizeHint());  // sized to its text
     }
 
-    // In the window's font every label ends before the control to its right, the
-    // welcome text ends above the inputs, the instructions above the helper row,
-    // and nothing leaves the window.
+    // In the window's font every label's text, trailing blanks included, ends
+    // before what the description places to its right in its row and its label
+    // ends above what stands below it in its column; nothing leaves the window.
     void labelsFitTheLayout_data() {
         QTest::addColumn<int>("rightLimit");   // left edge of what stands to the right
         QTest::addColumn<int>("bottomLimit");  // top edge of what stands below
-        QTest::newRow("Label1") << 150 << 264;
-        QTest::newRow("Label2") << 150 << 288;
-        QTest::newRow("Label3") << 150 << 312;
-        QTest::newRow("Label4") << 174 << 347;
-        QTest::newRow("Label5") << 310 << 264;
-        QTest::newRow("Label6") << 310 << 288;
-        QTest::newRow("Label7") << 800 << 600;
-        QTest::newRow("Label8") << 800 << 496;
-        QTest::newRow("Label9") << 800 << 240;
+        for (const form::ControlLayout& label : form::kControls) {
+            if (!label.sizeToText) continue;
+            int right = form::kWindow.clientWidth;
+            int bottom = form::kWindow.clientHeight;
+            for (const form::ControlLayout& other : form::kControls) {
+                const bool sameRow = other.top < label.top + label.height && label.top < other.top + other.height;
+                const bool sameColumn = other.left < label.left + label.width && label.left < other.left + other.width;
+                if (sameRow && other.left > label.left) right = std::min(right, other.left);
+                if (sameColumn && other.top > label.top) bottom = std::min(bottom, other.top);
+            }
+            QTest::newRow(std::string(label.name).c_str()) << right << bottom;
+        }
     }
     void labelsFitTheLayout() {
         QFETCH(int, rightLimit);
@@ -252,11 +234,12 @@ private slots:
     }
 
     void noTwoControlsOverlap() {
-        for (int i = 0; i < kControlNames.size(); ++i)
-            for (int j = i + 1; j < kControlNames.size(); ++j) {
-                const QRect a = Find<QWidget>(*form_, qPrintable(kControlNames[i]))->geometry();
-                const QRect b = Find<QWidget>(*form_, qPrintable(kControlNames[j]))->geometry();
-                QVERIFY2(!a.intersects(b), qPrintable(kControlNames[i] + " overlaps " + kControlNames[j]));
+        for (const form::ControlLayout& a : form::kControls)
+            for (const form::ControlLayout& b : form::kControls) {
+                if (a.id >= b.id) continue;
+                const QRect placeA = Find<QWidget>(*form_, std::string(a.name).c_str())->geometry();
+                const QRect placeB = Find<QWidget>(*form_, std::string(b.name).c_str())->geometry();
+                QVERIFY2(!placeA.intersects(placeB), qPrintable(QStringLiteral("%1 overlaps %2").arg(qtui::FromUtf8(a.name), qtui::FromUtf8(b.name))));
             }
     }
 

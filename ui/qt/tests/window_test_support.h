@@ -16,20 +16,20 @@
 #include <memory>
 #include <string>
 
-#include "tform1.h"
+#include "qt/tform1_qt.h"
 
 namespace windowtest {
 
 // As under a Slovak locale: decimal comma, no-break space for grouping.
 inline core::FormatSettings SlovakSettings() { return {",", "\u00A0"}; }
 
-inline TForm1::Surroundings TestSurroundings(std::function<core::FormatSettings()> read = SlovakSettings,
+inline form::Surroundings TestSurroundings(std::function<core::FormatSettings()> read = SlovakSettings,
                                              std::string executablePath = "/usr/bin/sporenie") {
     return {std::move(read), [executablePath] { return executablePath; }};
 }
 
 // A shown, active window with Slovak settings.
-inline std::unique_ptr<TForm1> ShownForm(TForm1::Surroundings surroundings = TestSurroundings()) {
+inline std::unique_ptr<TForm1> ShownForm(form::Surroundings surroundings = TestSurroundings()) {
     auto form = std::make_unique<TForm1>(surroundings.readFormatSettings(), std::move(surroundings));
     form->show();
     form->activateWindow();

@@ -4,6 +4,8 @@
 # request must end it with status 0.
 set -euo pipefail
 build_dir=$1
+shift
+icon_sizes=("$@")  # every size of the application icon
 here=$(cd "$(dirname "$0")" && pwd)
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
@@ -18,11 +20,14 @@ done
 
 dpkg-deb -x "$deb" "$work/root"
 app_id=sk.sporenie.Sporenie
+version=$(dpkg-deb -f "$deb" Version)
+grep -q "<release version=\"$version\"" "$work/root/usr/share/metainfo/$app_id.metainfo.xml" ||
+  { echo "the metainfo names another release than the package's $version"; exit 1; }
 for file in usr/bin/sporenie usr/share/applications/$app_id.desktop usr/share/metainfo/$app_id.metainfo.xml \
             usr/share/icons/hicolor/scalable/apps/$app_id.svg; do
   [ -e "$work/root/$file" ] || { echo "missing in package: $file"; exit 1; }
 done
-for size in 16 32 48 64 128 256; do
+for size in "${icon_sizes[@]}"; do
   icon="$work/root/usr/share/icons/hicolor/${size}x${size}/apps/$app_id.png"
   [ -e "$icon" ] || { echo "missing icon: $icon"; exit 1; }
 done

@@ -203,9 +203,6 @@ class WindowTest(PageCase):
                          'border-box')
         self.assertEqual(self.script('return [...document.querySelectorAll("[tabindex]")].filter((e) => e.tabIndex > 0).length'), 0)
         self.assertEqual(self.script('return document.querySelectorAll("form, select, datalist, script:not([src])").length'), 0)
-        self.assertEqual(self.script('return [...document.querySelectorAll("[style]")].length'
-                                     ' === [...document.querySelectorAll("[data-control], .window-frame, .window-clip, .client-area")]'
-                                     '.filter((e) => e.hasAttribute("style")).length'), True)
         viewport = self.script('return document.querySelector("meta[name=viewport]").content')
         self.assertNotIn('user-scalable', viewport)
         self.assertNotIn('maximum-scale', viewport)
@@ -587,6 +584,24 @@ class InstallableTest(unittest.TestCase):
             worker = file.read()
         listed = json.loads(worker.split('const FILES = ', 1)[1].split(';', 1)[0])
         self.assertEqual(set(listed), files | {'./'})
+
+
+class SecurityTest(unittest.TestCase):
+    def test_nothing_runs_or_styles_from_inline_text(self):
+        with open(os.path.join(SITE, 'index.html'), encoding='utf-8') as file:
+            page = file.read()
+        self.assertIn('<meta http-equiv="Content-Security-Policy" content="default-src \'self\'; '
+                      'script-src \'self\' \'wasm-unsafe-eval\'">', page)
+        self.assertNotIn('<style', page)
+        self.assertNotIn(' style=', page)
+        self.assertEqual(page.count('<script'), page.count('<script src='))
+        for script in ('sporenie.js', 'app.js', 'sw.js'):
+            with open(os.path.join(SITE, script), encoding='utf-8') as file:
+                code = file.read()
+            self.assertNotIn('new Function', code, script)
+            self.assertNotIn('eval(', code, script)
+            self.assertNotIn('innerHTML', code, script)
+            self.assertNotIn('localStorage', code, script)
 
 
 class NoticesTest(unittest.TestCase):

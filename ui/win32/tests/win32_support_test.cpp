@@ -1,17 +1,15 @@
-// The pieces under the Windows window: text conversion, the locale query, the
-// arithmetic rules and the dialogs' caption.
+// The pieces under the Windows window: text conversion, the locale query and the
+// dialogs' caption.
 
 #include <windows.h>
 
 #include <gtest/gtest.h>
 
-#include <cstdint>
 #include <ostream>
 #include <string>
 #include <string_view>
 
-#include "form/tform1.h"
-#include "win32/arithmetic_rules.h"
+#include "form/dialogs.h"
 #include "win32/locale_settings.h"
 #include "win32/message_boxes.h"
 #include "win32/utf.h"
@@ -44,6 +42,11 @@ const TextCase kTexts[] = {
     {"embedded_nul", "a\0b"s, L"a\0b"s},
     {"line_breaks", "a\r\nb\rc", L"a\r\nb\rc"},
 };
+
+TEST(LineBreaks, BecomeCrLfForTheControls) {
+    EXPECT_EQ(win32::WithCrLf("a\nb\n\nc"), "a\r\nb\r\n\r\nc");
+    EXPECT_EQ(win32::WithCrLf("no break"), "no break");
+}
 
 class TextConversion : public testing::TestWithParam<TextCase> {};
 
@@ -90,7 +93,7 @@ INSTANTIATE_TEST_SUITE_P(CodePages, FirstAnsiCharacter, testing::ValuesIn(kAnsiC
 // The ANSI query must give the same character as the wide query of the same item,
 // wherever the ANSI code page can hold it.
 TEST(LocaleSettings, AgreeWithTheWideQuery) {
-    const core::FormatSettings settings = win32::ReadLocaleSettings();
+    const core::FormatSettings settings = win32::UserFormatSettings();
     const struct {
         LCTYPE item;
         const std::string& separator;
@@ -125,7 +128,7 @@ TEST_P(UserLocale, GivesItsSeparatorsAsUtf8) {
     wchar_t name[LOCALE_NAME_MAX_LENGTH] = {};
     GetUserDefaultLocaleName(name, LOCALE_NAME_MAX_LENGTH);
     if (std::wstring_view(name) != GetParam().localeName) GTEST_SKIP() << "another user locale";
-    const core::FormatSettings settings = win32::ReadLocaleSettings();
+    const core::FormatSettings settings = win32::UserFormatSettings();
     EXPECT_EQ(settings.decimalSeparator, GetParam().decimalSeparator);
     EXPECT_EQ(settings.thousandSeparator, GetParam().thousandSeparator);
 }
@@ -133,97 +136,8 @@ TEST_P(UserLocale, GivesItsSeparatorsAsUtf8) {
 INSTANTIATE_TEST_SUITE_P(UserLocales, UserLocale, testing::ValuesIn(kUserLocales),
                          [](const auto& row) { return std::string(row.param.name); });
 
-std::uint32_t Mxcsr() {
-    std::uint32_t mxcsr;
-    __asm__ volatile("stmxcsr %0" : "=m"(mxcsr));
-    return mxcsr;
-}
-
-// Two probes of the x87 rules: 1 + 2^-60 keeps its low bit only with a 64-bit
-// significand; 1 + 2^-70 stays 1 when rounding to nearest, but not upwards.
-struct X87Probes {
-    bool keepsBit60;
-    bool keepsBit70;
-    bool operator==(const X87Probes&) const = default;
-};
-
-void PrintTo(const X87Probes& probes, std::ostream* os) {
-    *os << "{keeps 2^-60: " << probes.keepsBit60 << ", keeps 2^-70: " << probes.keepsBit70 << "}";
-}
-
-X87Probes ProbeX87() {
-    volatile long double one = 1.0L;
-    volatile long double bit60 = 0x1p-60L;
-    volatile long double bit70 = 0x1p-70L;
-    const long double sum60 = one + bit60;
-    const long double sum70 = one + bit70;
-    return {sum60 != one, sum70 != one};
-}
-
-struct ControlWordCase {
-    const char* name;
-    std::uint16_t controlWord;
-    X87Probes probes;
-};
-
-// The probes tell the control words apart, so that they can prove the rules below.
-const ControlWordCase kControlWords[] = {
-    {"extended_to_nearest", 0x037F, {true, false}},
-    {"double_to_nearest", 0x027F, {false, false}},
-    {"extended_upwards", 0x0B7F, {true, true}},
-};
-
-class X87Probe : public testing::TestWithParam<ControlWordCase> {
-protected:
-    void TearDown() override { win32::SetArithmeticRules(); }
-};
-
-TEST_P(X87Probe, SeesPrecisionAndRounding) {
-    win32::SetX87ControlWord(GetParam().controlWord);
-    ASSERT_EQ(win32::X87ControlWord(), GetParam().controlWord);
-    EXPECT_EQ(ProbeX87(), GetParam().probes);
-}
-
-INSTANTIATE_TEST_SUITE_P(ControlWords, X87Probe, testing::ValuesIn(kControlWords),
-                         [](const auto& row) { return std::string(row.param.name); });
-
-TEST(ArithmeticRules, PutExtendedPrecisionAndRoundingToNearestInForce) {
-    constexpr std::uint16_t kDoublePrecisionUpwards = 0x0A7F;
-    constexpr std::uint32_t kMxcsrStatusFlags = 0x3F;
-    win32::SetX87ControlWord(kDoublePrecisionUpwards);
-
-    win32::SetArithmeticRules();
-
-    EXPECT_EQ(win32::X87ControlWord(), 0x037F);
-    EXPECT_EQ(ProbeX87(), (X87Probes{true, false}));
-    EXPECT_EQ(Mxcsr() & ~kMxcsrStatusFlags, 0x1F80u);
-}
-
-struct TitleCase {
-    const char* name;
-    const char* path;
-    const char* title;
-};
-
-const TitleCase kTitles[] = {
-    {"backslashes", "C:\\Program Files\\Sporenie\\sporenie.exe", "sporenie"},
-    {"forward_slashes", "C:/apps/calc.exe", "calc"},
-    {"dot_inside_the_name", "D:\\nastroje\\my.calc.exe", "my.calc"},
-    {"dot_only_in_a_directory", "C:\\v1.2\\sporenie", "sporenie"},
-    {"extended_length_prefix", "\\\\?\\C:\\x\\sporenie.exe", "sporenie"},
-};
-
-class WindowsApplicationTitle : public testing::TestWithParam<TitleCase> {};
-
-TEST_P(WindowsApplicationTitle, DropsDirectoryAndExtension) {
-    EXPECT_EQ(form::ApplicationTitle(GetParam().path), GetParam().title);
-}
-
-INSTANTIATE_TEST_SUITE_P(Paths, WindowsApplicationTitle, testing::ValuesIn(kTitles),
-                         [](const auto& row) { return std::string(row.param.name); });
-
 TEST(WindowsApplicationTitle, IsTheRunningExecutablesName) {
-    EXPECT_EQ(win32::ApplicationTitle(), "win32_support_test");
+    EXPECT_EQ(form::ApplicationTitle(win32::WideToUtf8(win32::ExecutablePath())), "win32_support_test");
 }
 
 }  // namespace

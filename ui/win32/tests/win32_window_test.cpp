@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <array>
 #include <cstring>
+#include <iterator>
 #include <optional>
 #include <set>
 #include <ostream>
@@ -18,8 +19,13 @@
 #include "core/errors.h"
 #include "core/savings.h"
 #include "form/form1_layout.h"
-#include "win32/tform1_window.h"
+#include "win32/tform1_win32.h"
 #include "win32/utf.h"
+
+// Rows of the window's description print as their names in test listings.
+namespace form {
+void PrintTo(const ControlLayout& entry, std::ostream* os) { *os << entry.name; }
+}  // namespace form
 
 namespace {
 
@@ -138,9 +144,9 @@ void CALLBACK AnswerRealBox(HWND, UINT, UINT_PTR timer, DWORD) {
 class Form1Window : public testing::Test {
 protected:
     void SetUp() override {
-        win32::Environment environment;
-        environment.readSettings = [this] { return settings_; };
-        environment.messageBox = [this](HWND owner, const wchar_t* text, const wchar_t* caption, UINT type) {
+        form::Surroundings surroundings = win32::UserSurroundings();
+        surroundings.readFormatSettings = [this] { return settings_; };
+        const auto messageBox = [this](HWND owner, const wchar_t* text, const wchar_t* caption, UINT type) {
             if (realBox_) {
                 g_realBox = &*realBox_;
                 SetTimer(nullptr, 0, 50, AnswerRealBox);
@@ -149,7 +155,7 @@ protected:
             dialogs_.push_back({owner, text, caption, type, WindowText(Control(ControlId::Memo1))});
             return answer_;
         };
-        form_.emplace(std::move(environment));
+        form_.emplace(std::move(surroundings), messageBox);
         ASSERT_NE(form_->Handle(), nullptr);
         form_->Show();
         SetForegroundWindow(form_->Handle());
@@ -262,68 +268,54 @@ TEST_F(Form1Window, UsesTheMessageFontEverywhere) {
 
 // ---------------------------------------------------------------- the controls
 
-struct ControlCase {
-    const char* name;
-    ControlId id;
-    const wchar_t* className;
-    int left, top;
-    int width, height;  // -1 where the font decides
-    std::wstring text;  // at the first show
-    DWORD requiredStyle;
-    DWORD forbiddenStyle;
-};
-
 constexpr DWORD kEditStyle = WS_TABSTOP | ES_AUTOHSCROLL;
 constexpr DWORD kNotEditStyle = ES_MULTILINE | ES_READONLY | ES_PASSWORD | ES_NUMBER;
 constexpr DWORD kMemoStyle = WS_TABSTOP | ES_MULTILINE | ES_READONLY;
 constexpr DWORD kNotMemoStyle = ES_AUTOHSCROLL | WS_HSCROLL;  // words wrap instead
 
-std::wstring LayoutText(ControlId id) { return win32::Utf8ToWide(form::LayoutOf(id).text); }
-
-const ControlCase kControlCases[] = {
-    {"Edit1", ControlId::Edit1, L"Edit", 150, 240, 104, 21, L"113,4", kEditStyle, kNotEditStyle},
-    {"Edit2", ControlId::Edit2, L"Edit", 150, 264, 104, 21, L"1", kEditStyle, kNotEditStyle},
-    {"Edit3", ControlId::Edit3, L"Edit", 174, 312, 80, 21, L"60", kEditStyle, kNotEditStyle},
-    {"Label1", ControlId::Label1, L"Static", 40, 240, -1, -1, L"Vkladan\u00E1 suma:", SS_NOPREFIX, WS_TABSTOP},
-    {"Label2", ControlId::Label2, L"Static", 40, 264, -1, -1, L"Ro\u010Dn\u00E1 \u00FArokov\u00E1 miera: ", SS_NOPREFIX,
-     WS_TABSTOP},
-    {"Label3", ControlId::Label3, L"Static", 40, 288, -1, -1, L"\u00DArokovacie obdobie: ", SS_NOPREFIX, WS_TABSTOP},
-    {"Label4", ControlId::Label4, L"Static", 40, 312, -1, -1, L"Po\u010Det \u00FArokovac\u00EDch obdob\u00ED: ",
-     SS_NOPREFIX, WS_TABSTOP},
-    {"ComboBox1", ControlId::ComboBox1, L"ComboBox", 150, 288, 104, -1, L"polrok", WS_TABSTOP | CBS_AUTOHSCROLL,
-     CBS_SORT},
-    {"Label5", ControlId::Label5, L"Static", 262, 243, -1, -1, L"\u20AC", SS_NOPREFIX, WS_TABSTOP},
-    {"Label6", ControlId::Label6, L"Static", 262, 266, -1, -1, L"%", SS_NOPREFIX, WS_TABSTOP},
-    {"Button1", ControlId::Button1, L"Button", 179, 347, 75, 25, L"Prepo\u010D\u00EDtaj", WS_TABSTOP,
-     BS_DEFPUSHBUTTON},
-    {"Memo1", ControlId::Memo1, L"Edit", 310, 240, 450, 132, L"", kMemoStyle | WS_VSCROLL, kNotMemoStyle},
-    {"Label7", ControlId::Label7, L"Static", 656, 576, -1, -1, LayoutText(ControlId::Label7), SS_NOPREFIX, WS_TABSTOP},
-    {"Edit4", ControlId::Edit4, L"Edit", 40, 496, 72, 21, L"", kEditStyle, kNotEditStyle},
-    {"ComboBox2", ControlId::ComboBox2, L"ComboBox", 120, 496, 40, -1, L"+", WS_TABSTOP | CBS_AUTOHSCROLL, CBS_SORT},
-    {"Edit5", ControlId::Edit5, L"Edit", 168, 496, 72, 21, L"", kEditStyle, kNotEditStyle},
-    {"Memo2", ControlId::Memo2, L"Edit", 288, 496, 80, 21, L"", kMemoStyle, kNotMemoStyle | WS_VSCROLL},
-    {"Button2", ControlId::Button2, L"Button", 248, 496, 32, 21, L"=", WS_TABSTOP, BS_DEFPUSHBUTTON},
-    {"Label8", ControlId::Label8, L"Static", 40, 432, -1, -1, LayoutText(ControlId::Label8), SS_NOPREFIX, WS_TABSTOP},
-    {"Label9", ControlId::Label9, L"Static", 40, 32, -1, -1, LayoutText(ControlId::Label9), SS_NOPREFIX, WS_TABSTOP},
+// The system's control for each kind of control, with the styles it must and must not have.
+struct NativeKind {
+    const wchar_t* className;
+    DWORD requiredStyle;
+    DWORD forbiddenStyle;
 };
 
-class Form1Controls : public Form1Window, public testing::WithParamInterface<ControlCase> {};
+NativeKind NativeKindOf(const form::ControlLayout& entry) {
+    const DWORD scrollBar = entry.verticalScrollBar ? WS_VSCROLL : 0;
+    switch (entry.kind) {
+    case form::ControlKind::Edit: return {L"Edit", kEditStyle, kNotEditStyle};
+    case form::ControlKind::ComboBox: return {L"ComboBox", WS_TABSTOP | CBS_AUTOHSCROLL, CBS_SORT};
+    case form::ControlKind::Memo: return {L"Edit", kMemoStyle | scrollBar, kNotMemoStyle | (WS_VSCROLL & ~scrollBar)};
+    case form::ControlKind::Button: return {L"Button", WS_TABSTOP, BS_DEFPUSHBUTTON};
+    case form::ControlKind::Label: return {L"Static", SS_NOPREFIX, WS_TABSTOP};
+    }
+    return {};
+}
 
+// A control's text at the first show: FormCreate has emptied the read-only boxes.
+std::wstring FirstShownText(const form::ControlLayout& entry) {
+    return entry.kind == form::ControlKind::Memo ? L"" : win32::Utf8ToWide(win32::WithCrLf(entry.text));
+}
+
+class Form1Controls : public Form1Window, public testing::WithParamInterface<form::ControlLayout> {};
+
+// Sizes to the text are checked below; a drop-down list's height is its dropped-down height.
 TEST_P(Form1Controls, StandInPlaceWithTheirTextsAndKinds) {
-    const ControlCase& c = GetParam();
-    const HWND control = Control(c.id);
+    const form::ControlLayout& entry = GetParam();
+    const NativeKind c = NativeKindOf(entry);
+    const HWND control = Control(entry.id);
     ASSERT_NE(control, nullptr);
     EXPECT_EQ(ClassOf(control), c.className);
     const RECT place = PlaceOf(control);
-    EXPECT_EQ(place.left, c.left);
-    EXPECT_EQ(place.top, c.top);
-    if (c.width >= 0) {
-        EXPECT_EQ(place.right - place.left, c.width);
+    EXPECT_EQ(place.left, entry.left);
+    EXPECT_EQ(place.top, entry.top);
+    if (!entry.sizeToText) {
+        EXPECT_EQ(place.right - place.left, entry.width);
     }
-    if (c.height >= 0) {
-        EXPECT_EQ(place.bottom - place.top, c.height);
+    if (!entry.sizeToText && entry.kind != form::ControlKind::ComboBox) {
+        EXPECT_EQ(place.bottom - place.top, entry.height);
     }
-    EXPECT_EQ(WindowText(control), c.text);
+    EXPECT_EQ(WindowText(control), FirstShownText(entry));
 
     const auto style = static_cast<DWORD>(GetWindowLongPtrW(control, GWL_STYLE));
     EXPECT_EQ(style & c.requiredStyle, c.requiredStyle);
@@ -340,47 +332,44 @@ TEST_P(Form1Controls, StandInPlaceWithTheirTextsAndKinds) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Description, Form1Controls, testing::ValuesIn(kControlCases),
+INSTANTIATE_TEST_SUITE_P(Description, Form1Controls, testing::ValuesIn(form::kControls),
                          [](const auto& row) { return std::string(row.param.name); });
 
-struct ListCase {
-    const char* name;
-    ControlId id;
-    std::vector<std::wstring> items;
-    int selected;
-};
-
-const ListCase kLists[] = {
-    {"periods", ControlId::ComboBox1, {L"mesiac", L"\u0161tvr\u0165rok", L"polrok", L"rok"}, 2},
-    {"operations", ControlId::ComboBox2, {L"+", L"-", L"*", L"/", L"^"}, 0},
-};
-
-class Form1Lists : public Form1Window, public testing::WithParamInterface<ListCase> {};
+class Form1Lists : public Form1Window, public testing::WithParamInterface<form::ControlLayout> {};
 
 TEST_P(Form1Lists, HoldTheirItemsInOrderWithOneSelected) {
-    const ListCase& c = GetParam();
-    const HWND list = Control(c.id);
+    const form::ControlLayout& entry = GetParam();
+    const HWND list = Control(entry.id);
     std::vector<std::wstring> items;
     for (int i = 0; i < static_cast<int>(SendMessageW(list, CB_GETCOUNT, 0, 0)); ++i) {
         std::wstring item(static_cast<std::size_t>(SendMessageW(list, CB_GETLBTEXTLEN, i, 0)), L'\0');
         SendMessageW(list, CB_GETLBTEXT, i, reinterpret_cast<LPARAM>(item.data()));
         items.push_back(item);
     }
-    EXPECT_EQ(items, c.items);
-    EXPECT_EQ(SendMessageW(list, CB_GETCURSEL, 0, 0), c.selected);
+    std::vector<std::wstring> described;
+    for (const std::string_view item : entry.items) described.push_back(win32::Utf8ToWide(item));
+    EXPECT_EQ(items, described);
+    EXPECT_EQ(SendMessageW(list, CB_GETCURSEL, 0, 0), entry.itemIndex);
 
-    // Dropped down, the list shows every item: up to eight rows would be in view.
-    EXPECT_EQ(SendMessageW(list, CB_GETMINVISIBLE, 0, 0), 8);
+    // Dropped down, the list shows every item: up to its number of rows would be in view.
+    EXPECT_EQ(SendMessageW(list, CB_GETMINVISIBLE, 0, 0), entry.dropDownRows);
     RECT dropped{};
     SendMessageW(list, CB_GETDROPPEDCONTROLRECT, 0, reinterpret_cast<LPARAM>(&dropped));
     RECT field{};
     GetWindowRect(list, &field);
     const auto rowHeight = static_cast<LONG>(SendMessageW(list, CB_GETITEMHEIGHT, 0, 0));
     EXPECT_GE((dropped.bottom - dropped.top) - (field.bottom - field.top),
-              static_cast<LONG>(c.items.size()) * rowHeight);
+              static_cast<LONG>(items.size()) * rowHeight);
 }
 
-INSTANTIATE_TEST_SUITE_P(DropDownLists, Form1Lists, testing::ValuesIn(kLists),
+std::vector<form::ControlLayout> DropDownLists() {
+    std::vector<form::ControlLayout> lists;
+    std::ranges::copy_if(form::kControls, std::back_inserter(lists),
+                         [](const form::ControlLayout& c) { return c.kind == form::ControlKind::ComboBox; });
+    return lists;
+}
+
+INSTANTIATE_TEST_SUITE_P(DropDownLists, Form1Lists, testing::ValuesIn(DropDownLists()),
                          [](const auto& row) { return std::string(row.param.name); });
 
 // Measures texts in the font the controls use.
@@ -410,11 +399,13 @@ private:
     HGDIOBJ previous_;
 };
 
-std::vector<std::wstring> LabelLines(ControlId id) { return SplitLines(win32::Utf8ToWide(form::LayoutOf(id).text)); }
+std::vector<std::wstring> LabelLines(ControlId id) {
+    return SplitLines(win32::Utf8ToWide(win32::WithCrLf(form::LayoutOf(id).text)));
+}
 
 TEST_F(Form1Window, LabelsTakeTheSizeOfTheirTextWithoutWrapping) {
     for (const form::ControlLayout& entry : form::kControls) {
-        if (entry.kind != form::ControlKind::Label) continue;
+        if (!entry.sizeToText) continue;
         SCOPED_TRACE(entry.name);
         const TextMeasure measure(Control(entry.id));
         const std::vector<std::wstring> lines = LabelLines(entry.id);
@@ -496,7 +487,7 @@ TEST_F(Form1Window, CarriesTheIconInEverySizeAndTheManifest) {
         const bool png = std::memcmp(bytes, "\x89PNG", 4) == 0;
         EXPECT_EQ(png, size == 256) << size << ": only the largest picture is stored as PNG";
     }
-    EXPECT_EQ(sizes, (std::set<int>{16, 32, 48, 64, 128, 256}));
+    EXPECT_EQ(sizes, (std::set<int>{SPORENIE_ICON_SIZES})) << "every size the build lists";
 
     const HRSRC manifest = FindResourceW(nullptr, MAKEINTRESOURCEW(1), RT_MANIFEST);
     ASSERT_NE(manifest, nullptr);

@@ -1,4 +1,4 @@
-#include "form/tform1.h"
+#include "form/handlers.h"
 
 #include "core/aux_calculator.h"
 #include "core/savings.h"
@@ -20,7 +20,7 @@ private:
 
 }  // namespace
 
-void FormCreate(FormView& view) {
+void FormCreate(FormView& view, const core::FormatSettings&) {
     view.ClearLines(ControlId::Memo1);
     view.ClearLines(ControlId::Memo2);
 }
@@ -41,29 +41,6 @@ void Button2Click(FormView& view, const core::FormatSettings& settings) {
     const std::string shown = view.Text(ControlId::Memo2);
     if (auto result = core::ComputeAux({left, right, operation, shown}, settings))
         view.SetText(ControlId::Memo2, *result);
-}
-
-std::string ErrorDialogText(std::string_view message, std::string_view lineBreak) {
-    std::string text(message);
-    if (!text.empty() && text.back() != '.') text += '.';
-    text.append(lineBreak).append(lineBreak);
-    text += "Press OK to ignore and risk data corruption.";
-    text.append(lineBreak);
-    text += "Press Cancel to kill the program.";
-    return text;
-}
-
-std::string ApplicationTitle(std::string_view executablePath) {
-#ifdef _WIN32
-    constexpr std::string_view kDirectorySeparators = "\\/";
-#else
-    constexpr std::string_view kDirectorySeparators = "/";
-#endif
-    const std::size_t slash = executablePath.find_last_of(kDirectorySeparators);
-    std::string_view name = slash == std::string_view::npos ? executablePath : executablePath.substr(slash + 1);
-    const std::size_t dot = name.rfind('.');
-    if (dot != std::string_view::npos) name = name.substr(0, dot);
-    return std::string(name);
 }
 
 }  // namespace form

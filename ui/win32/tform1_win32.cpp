@@ -1,7 +1,8 @@
-#include "win32/tform1_window.h"
+#include "win32/tform1_win32.h"
 
 #include <commctrl.h>
 
+#include "win32/locale_settings.h"
 #include "win32/utf.h"
 
 namespace win32 {
@@ -17,9 +18,6 @@ constexpr DWORD kWindowStyle = WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU;
 constexpr DWORD kWindowExStyle = 0;
 // Control ids stay clear of IDOK and IDCANCEL, which the dialog keys send for Enter and Escape.
 constexpr int kFirstControlId = 100;
-constexpr int kDropDownRows = 8;
-
-std::size_t Index(ControlId id) { return static_cast<std::size_t>(id); }
 
 HINSTANCE Instance() { return GetModuleHandleW(nullptr); }
 
@@ -122,11 +120,11 @@ void FillDropDownList(HWND comboBox, const ControlLayout& entry) {
     SendMessageW(comboBox, CB_LIMITTEXT, 0, 0);
 
     // The height a drop-down list is given is its dropped-down height: the field and the rows.
-    SendMessageW(comboBox, CB_SETMINVISIBLE, kDropDownRows, 0);
+    SendMessageW(comboBox, CB_SETMINVISIBLE, static_cast<WPARAM>(entry.dropDownRows), 0);
     RECT field{};
     GetWindowRect(comboBox, &field);
     const auto rowHeight = static_cast<int>(SendMessageW(comboBox, CB_GETITEMHEIGHT, 0, 0));
-    SetWindowPos(comboBox, nullptr, 0, 0, entry.width, field.bottom - field.top + kDropDownRows * rowHeight + 2,
+    SetWindowPos(comboBox, nullptr, 0, 0, entry.width, field.bottom - field.top + entry.dropDownRows * rowHeight + 2,
                  SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
 
     COMBOBOXINFO parts{};
@@ -134,19 +132,17 @@ void FillDropDownList(HWND comboBox, const ControlLayout& entry) {
     if (GetComboBoxInfo(comboBox, &parts)) SetWindowSubclass(parts.hwndItem, SelectAllOnFocusingClick, 0, 0);
 }
 
-std::string Join(const std::vector<std::string>& lines) {
-    std::string text;
-    for (const std::string& line : lines) {
-        if (&line != &lines.front()) text += "\r\n";
-        text += line;
-    }
-    return text;
-}
-
 }  // namespace
 
-TForm1::TForm1(Environment environment)
-    : environment_(std::move(environment)), settings_(environment_.readSettings()), font_(CreateMessageFont()) {
+form::Surroundings UserSurroundings() {
+    return {&UserFormatSettings, [] { return WideToUtf8(ExecutablePath()); }};
+}
+
+TForm1::TForm1(form::Surroundings surroundings, MessageBoxFunction messageBox)
+    : surroundings_(std::move(surroundings)),
+      messageBox_(std::move(messageBox)),
+      formatSettings_(surroundings_.readFormatSettings()),
+      font_(CreateMessageFont()) {
     RegisterWindowClass(WindowProc);
     const form::WindowLayout& described = form::kWindow;
     // The description places the client area; the frame and the title bar lie outside it.
@@ -158,8 +154,7 @@ TForm1::TForm1(Environment environment)
     if (window_ == nullptr) return;
     SendMessageW(window_, WM_SETFONT, reinterpret_cast<WPARAM>(font_), FALSE);
     CreateControls();
-    form::FormCreate(*this);
-    WriteMemos();
+    Run(form::kCreateHandler);
 }
 
 TForm1::~TForm1() {
@@ -175,16 +170,16 @@ void TForm1::Show() {
 bool TForm1::TranslateDialogMessage(MSG& msg) { return window_ != nullptr && IsDialogMessageW(window_, &msg); }
 
 void TForm1::CreateControls() {
-    for (const ControlLayout& entry : form::kControls) controls_[Index(entry.id)] = CreateControl(entry);
+    for (const ControlLayout& entry : form::kControls) controls_[form::IndexOf(entry.id)] = CreateControl(entry);
     StackInTabOrder();
 }
 
 HWND TForm1::CreateControl(const ControlLayout& entry) {
     const NativeControl native = NativeControlFor(entry);
-    const std::wstring text = entry.kind == ControlKind::ComboBox ? std::wstring() : Utf8ToWide(entry.text);
+    const std::wstring text = entry.kind == ControlKind::ComboBox ? std::wstring() : Utf8ToWide(WithCrLf(entry.text));
     const HWND control = CreateWindowExW(
         native.exStyle, native.className, text.c_str(), native.style, entry.left, entry.top, entry.width, entry.height,
-        window_, reinterpret_cast<HMENU>(static_cast<INT_PTR>(kFirstControlId + static_cast<int>(Index(entry.id)))),
+        window_, reinterpret_cast<HMENU>(static_cast<INT_PTR>(kFirstControlId + static_cast<int>(form::IndexOf(entry.id)))),
         Instance(), nullptr);
     SendMessageW(control, WM_SETFONT, reinterpret_cast<WPARAM>(font_), FALSE);
     switch (entry.kind) {
@@ -199,11 +194,10 @@ HWND TForm1::CreateControl(const ControlLayout& entry) {
         SetWindowSubclass(control, ReadOnlyBoxKeys, 0, 0);
         break;
     case ControlKind::Label:
-        SizeToText(control, font_, text);
-        break;
     case ControlKind::Button:
         break;
     }
+    if (entry.sizeToText) SizeToText(control, font_, text);
     return control;
 }
 
@@ -242,7 +236,7 @@ LRESULT TForm1::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
         OnActivate(LOWORD(wParam) != WA_INACTIVE);
         return 0;
     case WM_SETTINGCHANGE:
-        settings_ = environment_.readSettings();
+        formatSettings_ = surroundings_.readFormatSettings();
         break;
     case WM_DESTROY:
         PostQuitMessage(0);
@@ -276,67 +270,36 @@ void TForm1::OnActivate(bool active) {
 
 void TForm1::OnButtonClicked(HWND button) {
     if (button == nullptr) return;
-    if (button == Control(ControlId::Button1))
-        RunHandler(form::Button1Click);
-    else if (button == Control(ControlId::Button2))
-        RunHandler(form::Button2Click);
+    for (const form::ButtonBinding& binding : form::kButtonBindings)
+        if (button == Control(binding.button)) Run(binding.onClick);
 }
 
-// The one place that runs a handler: an error it raises ends there, in the error
-// dialog, and never travels on through the window procedure.
-void TForm1::RunHandler(Handler handler) {
-    const core::FormatSettings settings = settings_;  // one pair for the whole click
-    try {
-        handler(*this, settings);
-        WriteMemos();
-    } catch (const core::Exception& error) {
-        WriteMemos();
-        ShowErrorDialog(environment_.messageBox, window_, error.Message());
-    } catch (const std::exception& error) {
-        WriteMemos();
-        ShowErrorDialog(environment_.messageBox, window_, error.what());
-    }
+void TForm1::Run(form::Handler handler) {
+    if (const auto errorMessage = form::RunHandler(handler, *this, formatSettings_))
+        Present(form::kErrorDialog, form::ErrorDialogText(*errorMessage, kDialogLineBreak));
 }
 
-std::string TForm1::Text(ControlId id) const {
-    WriteMemos();
+void TForm1::Present(const form::DialogDescription& dialog, std::string_view text) {
+    const std::string caption = form::ApplicationTitle(surroundings_.executablePath());
+    if (ShowDialog(messageBox_, window_, dialog, caption, text) == form::Outcome::EndProgram) ExitProcess(0);
+}
+
+std::string TForm1::ControlText(ControlId id) const {
     const HWND control = Control(id);
     std::wstring text(static_cast<std::size_t>(GetWindowTextLengthW(control)), L'\0');
     text.resize(static_cast<std::size_t>(GetWindowTextW(control, text.data(), static_cast<int>(text.size()) + 1)));
     return WideToUtf8(text);
 }
 
-void TForm1::ClearLines(ControlId memo) {
-    MemoLines& memoLines = memoLines_[Index(memo)];
-    memoLines.lines.clear();
-    memoLines.unwritten = true;
+// A box's lines stand one to a line, CR LF between them.
+void TForm1::WriteMemo(ControlId memo, const form::MemoChange& change) const {
+    std::string text = change.replaces ? std::string() : ControlText(memo);
+    if (!text.empty() && !change.lines.empty()) text += "\r\n";
+    text += WithCrLf(form::JoinLines(change.lines));
+    SetWindowTextW(Control(memo), Utf8ToWide(text).c_str());
 }
 
-void TForm1::AddLine(ControlId memo, std::string line) {
-    MemoLines& memoLines = memoLines_[Index(memo)];
-    memoLines.lines.push_back(std::move(line));
-    memoLines.unwritten = true;
-}
-
-void TForm1::SetText(ControlId memo, const std::string& text) {
-    MemoLines& memoLines = memoLines_[Index(memo)];
-    memoLines.lines.clear();
-    if (!text.empty()) memoLines.lines.push_back(text);
-    memoLines.unwritten = true;
-}
-
-void TForm1::ShowMessage(std::string_view text) {
-    WriteMemos();
-    ShowInformation(environment_.messageBox, window_, text);
-}
-
-void TForm1::WriteMemos() const {
-    for (std::size_t i = 0; i < memoLines_.size(); ++i) {
-        if (!memoLines_[i].unwritten) continue;
-        SetWindowTextW(controls_[i], Utf8ToWide(Join(memoLines_[i].lines)).c_str());
-        memoLines_[i].unwritten = false;
-    }
-}
+void TForm1::ShowInformation(std::string_view text) { Present(form::kInformation, text); }
 
 int RunMessageLoop(TForm1& form) {
     MSG msg{};

@@ -1,0 +1,67 @@
+#include "form/runner.h"
+
+#include <exception>
+#include <utility>
+
+#include "core/errors.h"
+
+namespace form {
+
+std::string JoinLines(const std::vector<std::string>& lines) {
+    std::string text;
+    for (const std::string& line : lines) {
+        if (&line != &lines.front()) text += '\n';
+        text += line;
+    }
+    return text;
+}
+
+std::string BufferedView::Text(ControlId id) const {
+    ShowMemoChanges();
+    return ControlText(id);
+}
+
+void BufferedView::ClearLines(ControlId memo) {
+    pending_[IndexOf(memo)] = {.replaces = true, .lines = {}};
+    changed_[IndexOf(memo)] = true;
+}
+
+void BufferedView::AddLine(ControlId memo, std::string line) {
+    pending_[IndexOf(memo)].lines.push_back(std::move(line));
+    changed_[IndexOf(memo)] = true;
+}
+
+void BufferedView::SetText(ControlId memo, const std::string& text) {
+    pending_[IndexOf(memo)] = {.replaces = true, .lines = {}};
+    if (!text.empty()) pending_[IndexOf(memo)].lines.push_back(text);
+    changed_[IndexOf(memo)] = true;
+}
+
+void BufferedView::ShowMessage(std::string_view text) {
+    ShowMemoChanges();
+    ShowInformation(text);
+}
+
+void BufferedView::ShowMemoChanges() const {
+    for (std::size_t i = 0; i < kControlCount; ++i) {
+        if (!changed_[i]) continue;
+        const MemoChange change = std::exchange(pending_[i], {});
+        changed_[i] = false;
+        WriteMemo(kControls[i].id, change);
+    }
+}
+
+std::optional<std::string> RunHandler(Handler handler, BufferedView& view, core::FormatSettings settings) {
+    std::optional<std::string> errorMessage;
+    try {
+        handler(view, settings);
+    } catch (const core::Exception& error) {
+        errorMessage = error.Message();
+    } catch (const std::exception& error) {
+        errorMessage = error.what();
+    }
+    view.ShowMemoChanges();
+    return errorMessage;
+}
+
+}  // namespace form

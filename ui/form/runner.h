@@ -1,0 +1,60 @@
+#pragma once
+// The one place where a handler runs, and the read-only boxes' buffer. Every
+// layer runs every handler, FormCreate included, through RunHandler: an error the
+// handler raises ends it there and comes back as the message to present, so that
+// no error crosses a toolkit's event loop.
+//
+// What a handler writes into a read-only box is held back and shown in one go:
+// when the handler ends, before a dialog opens, and before any control's text is
+// read. The lines of one click thus appear together, and never later than a
+// dialog that follows them.
+
+#include <array>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "form/handlers.h"
+
+namespace form {
+
+// A change to a read-only box not yet shown: its lines, to replace the box's text
+// or to follow the lines already there.
+struct MemoChange {
+    bool replaces = false;
+    std::vector<std::string> lines;
+};
+
+// Joins lines with LF between them.
+std::string JoinLines(const std::vector<std::string>& lines);
+
+// A FormView whose read-only boxes change through the buffer above; a layer
+// implements the three toolkit operations below.
+class BufferedView : public FormView {
+public:
+    std::string Text(ControlId id) const final;
+    void ClearLines(ControlId memo) final;
+    void AddLine(ControlId memo, std::string line) final;
+    void SetText(ControlId memo, const std::string& text) final;
+    void ShowMessage(std::string_view text) final;
+
+    // Shows every box's held-back change.
+    void ShowMemoChanges() const;
+
+protected:
+    virtual std::string ControlText(ControlId id) const = 0;
+    virtual void WriteMemo(ControlId memo, const MemoChange& change) const = 0;
+    virtual void ShowInformation(std::string_view text) = 0;
+
+private:
+    mutable std::array<MemoChange, kControlCount> pending_{};
+    mutable std::array<bool, kControlCount> changed_{};
+};
+
+// Runs handler on the view with the settings of this click, then shows the boxes'
+// changes. Returns the message of the error that ended the handler, if one did:
+// a core error or any standard exception (such as std::bad_alloc).
+std::optional<std::string> RunHandler(Handler handler, BufferedView& view, core::FormatSettings settings);
+
+}  // namespace form

@@ -1,0 +1,99 @@
+#include "qt/tform1_qt.h"
+
+#include <QCoreApplication>
+#include <QComboBox>
+#include <QEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTextDocument>
+
+#include "qt/controls.h"
+#include "qt/dialogs.h"
+#include "qt/locale_settings.h"
+#include "qt/utf8.h"
+
+using form::ControlId;
+
+namespace {
+
+// Qt's message boxes break lines at "\n".
+constexpr std::string_view kDialogLineBreak = "\n";
+
+QPlainTextEdit* AsMemo(QWidget* control) { return static_cast<QPlainTextEdit*>(control); }
+
+// A box's whole text, with nothing replaced (toPlainText would turn a no-break
+// space into a blank).
+QString MemoText(const QPlainTextEdit* memo) {
+    return memo->document()->toRawText().replace(QChar::ParagraphSeparator, QLatin1Char('\n'));
+}
+
+}  // namespace
+
+form::Surroundings TForm1::UserSurroundings() {
+    return {&qtui::UserFormatSettings, [] { return QCoreApplication::applicationFilePath().toStdString(); }};
+}
+
+TForm1::TForm1(core::FormatSettings formatSettings, form::Surroundings surroundings)
+    : QWidget(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                           Qt::WindowCloseButtonHint),
+      formatSettings_(std::move(formatSettings)),
+      surroundings_(std::move(surroundings)) {
+    setObjectName(qtui::FromUtf8(form::kWindow.name));
+    setWindowTitle(qtui::FromUtf8(form::kWindow.caption));
+    setFont(qtui::WindowFont());
+    setGeometry(form::kWindow.left, form::kWindow.top, form::kWindow.clientWidth, form::kWindow.clientHeight);
+    setFixedSize(form::kWindow.clientWidth, form::kWindow.clientHeight);
+
+    for (const form::ControlLayout& entry : form::kControls) controls_[form::IndexOf(entry.id)] = qtui::CreateControl(entry, this);
+    for (const form::ControlLayout& entry : form::kControls)
+        if (entry.labelFor) static_cast<QLabel*>(Control(entry.id))->setBuddy(Control(*entry.labelFor));
+    constexpr auto tabOrder = form::TabOrder();
+    for (std::size_t i = 1; i < tabOrder.size(); ++i) setTabOrder(Control(tabOrder[i - 1]), Control(tabOrder[i]));
+
+    for (const form::ButtonBinding& binding : form::kButtonBindings)
+        connect(static_cast<QPushButton*>(Control(binding.button)), &QPushButton::clicked, this,
+                [this, handler = binding.onClick] { Run(handler); });
+    Run(form::kCreateHandler);
+
+    // First focus: the first control in tab order, its whole text selected.
+    auto* first = static_cast<QLineEdit*>(Control(tabOrder.front()));
+    first->setFocus(Qt::OtherFocusReason);
+    first->selectAll();
+}
+
+void TForm1::Run(form::Handler handler) {
+    if (const auto errorMessage = form::RunHandler(handler, *this, formatSettings_))
+        Present(form::kErrorDialog, form::ErrorDialogText(*errorMessage, kDialogLineBreak));
+}
+
+void TForm1::Present(const form::DialogDescription& dialog, std::string_view text) {
+    const QString title = QString::fromStdString(form::ApplicationTitle(surroundings_.executablePath()));
+    if (qtui::ShowDialog(this, dialog, title, text) == form::Outcome::EndProgram) qtui::EndApplicationNow();
+}
+
+std::string TForm1::ControlText(ControlId id) const {
+    QWidget* control = Control(id);
+    if (auto* edit = qobject_cast<QLineEdit*>(control)) return edit->text().toStdString();
+    if (auto* combo = qobject_cast<QComboBox*>(control)) return combo->currentText().toStdString();
+    if (auto* memo = qobject_cast<QPlainTextEdit*>(control)) return MemoText(memo).toStdString();
+    return {};
+}
+
+void TForm1::WriteMemo(ControlId memo, const form::MemoChange& change) const {
+    QPlainTextEdit* box = AsMemo(Control(memo));
+    const QString lines = QString::fromStdString(form::JoinLines(change.lines));
+    if (change.replaces)
+        box->setPlainText(lines);
+    else if (!change.lines.empty())
+        box->appendPlainText(lines);
+}
+
+void TForm1::ShowInformation(std::string_view text) { Present(form::kInformation, text); }
+
+// The desktop announces a change of the user's settings to every top-level window.
+void TForm1::changeEvent(QEvent* event) {
+    if (event->type() == QEvent::LocaleChange) formatSettings_ = surroundings_.readFormatSettings();
+    QWidget::changeEvent(event);
+}

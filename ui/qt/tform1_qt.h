@@ -1,0 +1,42 @@
+#pragma once
+// The window Form1 of class TForm1 on Qt Widgets: a plain top-level window whose
+// controls are built from form::kControls and whose buttons run the handlers of
+// form::kButtonBindings through form::RunHandler. It moves texts between the
+// widgets and the handlers and shows the dialogs; it computes nothing itself.
+
+#include <QWidget>
+#include <array>
+#include <string>
+#include <string_view>
+
+#include "core/number_text.h"
+#include "form/dialogs.h"
+#include "form/runner.h"
+
+class TForm1 final : public QWidget, public form::BufferedView {
+    Q_OBJECT
+
+public:
+    // The user's locale and the running program's file name.
+    static form::Surroundings UserSurroundings();
+
+    // formatSettings: as read from the user's locale before the window existed.
+    // FormCreate has run when the constructor returns.
+    TForm1(core::FormatSettings formatSettings, form::Surroundings surroundings);
+
+protected:
+    void changeEvent(QEvent* event) override;
+
+    std::string ControlText(form::ControlId id) const override;
+    void WriteMemo(form::ControlId memo, const form::MemoChange& change) const override;
+    void ShowInformation(std::string_view text) override;
+
+private:
+    void Run(form::Handler handler);
+    void Present(const form::DialogDescription& dialog, std::string_view text);
+    QWidget* Control(form::ControlId id) const { return controls_[form::IndexOf(id)]; }
+
+    std::array<QWidget*, form::kControlCount> controls_{};
+    core::FormatSettings formatSettings_;
+    form::Surroundings surroundings_;
+};

@@ -1,0 +1,66 @@
+#pragma once
+// The window Form1 on the desktop's own controls: built from the window
+// description (form::kWindow, form::kControls), its buttons running the handlers
+// of form::kButtonBindings through form::RunHandler. It moves texts between the
+// controls and the handlers and shows the dialogs; it computes nothing itself.
+
+#include <windows.h>
+
+#include <array>
+#include <string>
+#include <string_view>
+
+#include "core/number_text.h"
+#include "form/dialogs.h"
+#include "form/runner.h"
+#include "win32/message_boxes.h"
+
+namespace win32 {
+
+// The user's locale and the running program's file name.
+form::Surroundings UserSurroundings();
+
+class TForm1 final : public form::BufferedView {
+public:
+    // Creates the window with all its controls, hidden; FormCreate has run.
+    explicit TForm1(form::Surroundings surroundings = UserSurroundings(), MessageBoxFunction messageBox = ::MessageBoxW);
+    ~TForm1() override;
+    TForm1(const TForm1&) = delete;
+    TForm1& operator=(const TForm1&) = delete;
+
+    HWND Handle() const { return window_; }
+    HWND Control(form::ControlId id) const { return controls_[form::IndexOf(id)]; }
+    void Show();
+
+    // Tab, Shift+Tab, Enter and Escape for the controls; true when it took msg.
+    bool TranslateDialogMessage(MSG& msg);
+
+protected:
+    std::string ControlText(form::ControlId id) const override;
+    void WriteMemo(form::ControlId memo, const form::MemoChange& change) const override;
+    void ShowInformation(std::string_view text) override;
+
+private:
+    static LRESULT CALLBACK WindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
+    LRESULT HandleMessage(UINT message, WPARAM wParam, LPARAM lParam);
+    void CreateControls();
+    HWND CreateControl(const form::ControlLayout& entry);
+    void StackInTabOrder();
+    void OnActivate(bool active);
+    void OnButtonClicked(HWND button);
+    void Run(form::Handler handler);
+    void Present(const form::DialogDescription& dialog, std::string_view text);
+
+    form::Surroundings surroundings_;
+    MessageBoxFunction messageBox_;
+    core::FormatSettings formatSettings_;
+    HFONT font_ = nullptr;
+    HWND window_ = nullptr;
+    std::array<HWND, form::kControlCount> controls_{};
+    HWND lastFocus_ = nullptr;  // the control to give the focus back to on activation
+};
+
+// Runs the event loop until the window is closed; returns the exit code.
+int RunMessageLoop(TForm1& form);
+
+}  // namespace win32
