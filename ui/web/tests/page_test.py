@@ -636,15 +636,23 @@ class NoticesTest(unittest.TestCase):
         self.assertIn('zo súboru', self.program_text())
 
     def test_no_click_before_the_module_is_ready(self):
+        # When the document has loaded, the page's scripts have run but the module
+        # cannot be ready yet: the page shows its loading state and no control.
+        self.browser.driver.execute_cdp_cmd('Page.addScriptToEvaluateOnNewDocument', {'source': """
+            document.addEventListener('DOMContentLoaded', () => {
+              window.atLoad = [document.querySelectorAll('button, input, textarea').length,
+                               document.getElementById('status').textContent];
+            });"""})
+        self.browser.open(self.server.url)
+        self.assertEqual(self.browser.script('return window.atLoad'), [0, 'Kalkulačka sa načítava…'])
+
+    def test_a_module_that_does_not_arrive(self):
         self.browser.driver.execute_cdp_cmd('Network.enable', {})
-        self.browser.driver.execute_cdp_cmd('Network.emulateNetworkConditions', {
-            'offline': False, 'latency': 1500, 'downloadThroughput': 200_000, 'uploadThroughput': 200_000})
-        self.browser.driver.set_page_load_timeout(30)
-        self.browser.driver.execute_script('window.location = arguments[0]', self.server.url)
-        self.browser.wait_for('return document.readyState !== "loading" && document.getElementById("status") !== null')
-        self.assertEqual(self.browser.script('return document.querySelectorAll("button, input, textarea").length'), 0)
-        self.assertIn('načítava', self.program_text())
-        self.browser.wait_ready(timeout=30)
+        self.browser.driver.execute_cdp_cmd('Network.setBlockedURLs', {'urls': ['*sporenie.wasm']})
+        self.browser.driver.get(self.server.url)
+        self.browser.wait_for('return document.querySelector(".notice") !== null')
+        self.assertIn('nepodarilo načítať', self.program_text())
+        self.assertEqual(self.browser.script('return document.querySelectorAll("button, input").length'), 0)
 
 
 class OfflineTest(unittest.TestCase):
