@@ -21,7 +21,7 @@ test_packages=(
   clang libclang-rt-14-dev
   libbenchmark-dev
   desktop-file-utils appstream dpkg-dev file python3-xlib
-  g++-mingw-w64-x86-64-posix googletest wine wine64 fonts-wine
+  g++-mingw-w64-x86-64-posix googletest wine wine64 fonts-wine nsis
 )
 
 case "${1:-}" in

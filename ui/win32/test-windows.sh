@@ -4,7 +4,7 @@
 # `windows` test preset's settings; on a virtual X display when none is set.
 #   ui/win32/test-windows.sh [build-dir]
 # Installs nothing. Needs the Debian packages g++-mingw-w64-x86-64-posix,
-# googletest, nlohmann-json3-dev, wine, wine64, fonts-wine and xvfb.
+# googletest, nlohmann-json3-dev, wine, wine64, fonts-wine, xvfb and nsis (the setup).
 set -eu
 here=$(cd "$(dirname "$0")" && pwd)
 build_dir=${1:-"$here/../../build/windows"}

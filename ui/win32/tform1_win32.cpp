@@ -4,6 +4,7 @@
 
 #include "win32/locale_settings.h"
 #include "win32/utf.h"
+#include "win32/window_font.h"
 
 namespace win32 {
 namespace {
@@ -20,15 +21,6 @@ constexpr DWORD kWindowExStyle = 0;
 constexpr int kFirstControlId = 100;
 
 HINSTANCE Instance() { return GetModuleHandleW(nullptr); }
-
-// The desktop's message font, for the window and all its controls.
-HFONT CreateMessageFont() {
-    NONCLIENTMETRICSW metrics{};
-    metrics.cbSize = sizeof metrics;
-    if (!SystemParametersInfoW(SPI_GETNONCLIENTMETRICS, sizeof metrics, &metrics, 0))
-        return static_cast<HFONT>(GetStockObject(DEFAULT_GUI_FONT));
-    return CreateFontIndirectW(&metrics.lfMessageFont);
-}
 
 void RegisterWindowClass(WNDPROC windowProc) {
     WNDCLASSEXW windowClass{};
@@ -96,18 +88,10 @@ LRESULT CALLBACK ReadOnlyBoxKeys(HWND box, UINT message, WPARAM wParam, LPARAM l
     return DefSubclassProc(box, message, wParam, lParam);
 }
 
-// Labels take the size of their text in the window's font; lines break only at
-// the text's own line breaks.
-void SizeToText(HWND label, HFONT font, const std::wstring& text) {
-    const HDC context = GetDC(label);
-    const HGDIOBJ previousFont = SelectObject(context, font);
-    RECT bounds{};
-    DrawTextW(context, text.c_str(), static_cast<int>(text.size()), &bounds,
-              DT_CALCRECT | DT_LEFT | DT_EXPANDTABS | DT_NOPREFIX);
-    SelectObject(context, previousFont);
-    ReleaseDC(label, context);
-    SetWindowPos(label, nullptr, 0, 0, bounds.right - bounds.left, bounds.bottom - bounds.top,
-                 SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+// Labels take the size of their text in the window's font, edit fields the
+// height of a field in it; both keep their left and top edges.
+void Resize(HWND control, SIZE size) {
+    SetWindowPos(control, nullptr, 0, 0, size.cx, size.cy, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
 void FillDropDownList(HWND comboBox, const ControlLayout& entry) {
@@ -138,11 +122,11 @@ form::Surroundings UserSurroundings() {
     return {&UserFormatSettings, [] { return WideToUtf8(ExecutablePath()); }};
 }
 
-TForm1::TForm1(form::Surroundings surroundings, MessageBoxFunction messageBox)
+TForm1::TForm1(form::Surroundings surroundings, MessageBoxFunction messageBox, MessageFontSource readMessageFont)
     : surroundings_(std::move(surroundings)),
       messageBox_(std::move(messageBox)),
       formatSettings_(surroundings_.readFormatSettings()),
-      font_(CreateMessageFont()) {
+      font_(CreateWindowFont(readMessageFont())) {
     RegisterWindowClass(WindowProc);
     const form::WindowLayout& described = form::kWindow;
     // The description places the client area; the frame and the title bar lie outside it.
@@ -185,6 +169,7 @@ HWND TForm1::CreateControl(const ControlLayout& entry) {
     switch (entry.kind) {
     case ControlKind::Edit:
         SendMessageW(control, EM_SETLIMITTEXT, 0, 0);  // no length limit
+        Resize(control, {entry.width, FieldHeight(font_)});
         SetWindowSubclass(control, SelectAllOnFocusingClick, 0, 0);
         break;
     case ControlKind::ComboBox:
@@ -197,7 +182,7 @@ HWND TForm1::CreateControl(const ControlLayout& entry) {
     case ControlKind::Button:
         break;
     }
-    if (entry.sizeToText) SizeToText(control, font_, text);
+    if (entry.sizeToText) Resize(control, LabelSize(font_, text));
     return control;
 }
 

@@ -14,6 +14,7 @@
 #include "form/dialogs.h"
 #include "form/runner.h"
 #include "win32/message_boxes.h"
+#include "win32/window_font.h"
 
 namespace win32 {
 
@@ -23,7 +24,9 @@ form::Surroundings UserSurroundings();
 class TForm1 final : public form::BufferedView {
 public:
     // Creates the window with all its controls, hidden; FormCreate has run.
-    explicit TForm1(form::Surroundings surroundings = UserSurroundings(), MessageBoxFunction messageBox = ::MessageBoxW);
+    // The message font is read once, here; the window's one font is made from it.
+    explicit TForm1(form::Surroundings surroundings = UserSurroundings(), MessageBoxFunction messageBox = ::MessageBoxW,
+                    MessageFontSource readMessageFont = ReadMessageFont);
     ~TForm1() override;
     TForm1(const TForm1&) = delete;
     TForm1& operator=(const TForm1&) = delete;

@@ -21,6 +21,7 @@
 #include "form/form1_layout.h"
 #include "win32/tform1_win32.h"
 #include "win32/utf.h"
+#include "win32/window_font.h"
 
 // Rows of the window's description print as their names in test listings.
 namespace form {
@@ -252,17 +253,19 @@ TEST_F(Form1Window, ClosingFromTheSystemMenuEndsTheEventLoop) {
     EXPECT_TRUE(dialogs_.empty());
 }
 
-TEST_F(Form1Window, UsesTheMessageFontEverywhere) {
-    NONCLIENTMETRICSW metrics{};
-    metrics.cbSize = sizeof metrics;
-    ASSERT_TRUE(SystemParametersInfoW(SPI_GETNONCLIENTMETRICS, sizeof metrics, &metrics, 0));
+// The message font, or a smaller size of it where the layout needs one (win32_font_test).
+TEST_F(Form1Window, UsesTheWindowFontEverywhere) {
+    const HFONT windowFont = win32::CreateWindowFont(win32::ReadMessageFont());
+    LOGFONTW expected{};
+    GetObjectW(windowFont, sizeof expected, &expected);
+    DeleteObject(windowFont);
     for (const form::ControlLayout& entry : form::kControls) {
         SCOPED_TRACE(entry.name);
         LOGFONTW font{};
         ASSERT_TRUE(GetObjectW(reinterpret_cast<HFONT>(SendMessageW(Control(entry.id), WM_GETFONT, 0, 0)),
                                sizeof font, &font));
-        EXPECT_STREQ(font.lfFaceName, metrics.lfMessageFont.lfFaceName);
-        EXPECT_EQ(font.lfHeight, metrics.lfMessageFont.lfHeight);
+        EXPECT_STREQ(font.lfFaceName, expected.lfFaceName);
+        EXPECT_EQ(font.lfHeight, expected.lfHeight);
     }
 }
 
@@ -299,7 +302,8 @@ std::wstring FirstShownText(const form::ControlLayout& entry) {
 
 class Form1Controls : public Form1Window, public testing::WithParamInterface<form::ControlLayout> {};
 
-// Sizes to the text are checked below; a drop-down list's height is its dropped-down height.
+// Sizes to the text are checked below; a drop-down list's height is its dropped-down height,
+// an edit field's the height of a field in the window's font (win32_font_test).
 TEST_P(Form1Controls, StandInPlaceWithTheirTextsAndKinds) {
     const form::ControlLayout& entry = GetParam();
     const NativeKind c = NativeKindOf(entry);
@@ -312,7 +316,7 @@ TEST_P(Form1Controls, StandInPlaceWithTheirTextsAndKinds) {
     if (!entry.sizeToText) {
         EXPECT_EQ(place.right - place.left, entry.width);
     }
-    if (!entry.sizeToText && entry.kind != form::ControlKind::ComboBox) {
+    if (!entry.sizeToText && entry.kind != form::ControlKind::ComboBox && entry.kind != form::ControlKind::Edit) {
         EXPECT_EQ(place.bottom - place.top, entry.height);
     }
     EXPECT_EQ(WindowText(control), FirstShownText(entry));
