@@ -1,11 +1,14 @@
 // Speed of the calculation core: the savings schedule in period lines per
-// second, and the number routines and Power per call.
+// second, the number routines and Power per call, and the extended type's own
+// operations per call. Built twice where the x87 unit is there: core_bench on
+// the unit, core_bench_software on the software extended type.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
 #include <string>
 #include <vector>
 
+#include "core/constants.h"
 #include "core/number_text.h"
 #include "core/power.h"
 #include "core/savings.h"
@@ -76,15 +79,52 @@ BENCHMARK_CAPTURE(BM_FloatToStrF_Double, exponent_form, 1e300, 2)->Apply(WithSpr
 void BM_FloatToStrF_Extended(benchmark::State& state, Extended value, int digits) {
     for (auto _ : state) benchmark::DoNotOptimize(FloatToStrF(value, TFloatFormat::ffFixed, 5, digits, kSlovak));
 }
-BENCHMARK_CAPTURE(BM_FloatToStrF_Extended, power_of_two, 0x1p100L, 3)->Apply(WithSpread);
-BENCHMARK_CAPTURE(BM_FloatToStrF_Extended, exponent_form, 1e400L, 3)->Apply(WithSpread);
+BENCHMARK_CAPTURE(BM_FloatToStrF_Extended, power_of_two, Extended(0x1p100), 3)->Apply(WithSpread);
+// 10^400, the extended value nearest to it.
+BENCHMARK_CAPTURE(BM_FloatToStrF_Extended, exponent_form,
+                  ExtendedFromFields(false, 0x452F, 0xDA763FC8CB9FF9E6), 3)->Apply(WithSpread);
 
 void BM_Power(benchmark::State& state, Extended base, Extended exponent) {
     for (auto _ : state) benchmark::DoNotOptimize(Power(base, exponent));
 }
 // The schedule's growth for the default's last period: an integral exponent.
-BENCHMARK_CAPTURE(BM_Power, integral, 1.00405L, 61.0L)->Apply(WithSpread);
-BENCHMARK_CAPTURE(BM_Power, real, 2.0L, 0.5L)->Apply(WithSpread);
+BENCHMARK_CAPTURE(BM_Power, integral, 1 + Div(Mul(1, kTaxFactor), 200), Extended(61))->Apply(WithSpread);
+BENCHMARK_CAPTURE(BM_Power, real, Extended(2), Extended(0.5))->Apply(WithSpread);
+
+// The extended type's operations, one call each on operands that the compiler
+// cannot see; the per-period rate and a balance as operands.
+template <class Operation>
+void BM_ExtendedOperation(benchmark::State& state, Operation operation) {
+    Extended a = 1 + Div(Mul(1, kTaxFactor), 200);
+    Extended b = Extended(7828.93);
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(a);
+        benchmark::DoNotOptimize(b);
+        benchmark::DoNotOptimize(operation(a, b));
+    }
+}
+BENCHMARK_CAPTURE(BM_ExtendedOperation, add, [](Extended a, Extended b) { return a + b; });
+BENCHMARK_CAPTURE(BM_ExtendedOperation, subtract, [](Extended a, Extended b) { return a - b; });
+BENCHMARK_CAPTURE(BM_ExtendedOperation, multiply, [](Extended a, Extended b) { return a * b; });
+BENCHMARK_CAPTURE(BM_ExtendedOperation, divide, [](Extended a, Extended b) { return b / a; });
+BENCHMARK_CAPTURE(BM_ExtendedOperation, divide_by_ten, [](Extended, Extended b) { return b / 10; });
+BENCHMARK_CAPTURE(BM_ExtendedOperation, compare, [](Extended a, Extended b) { return a < b; });
+BENCHMARK_CAPTURE(BM_ExtendedOperation, from_double, [](Extended, Extended) {
+    double d = 113.4;
+    benchmark::DoNotOptimize(d);
+    return Extended(d);
+});
+BENCHMARK_CAPTURE(BM_ExtendedOperation, to_double, [](Extended a, Extended) { return ToDouble(a); });
+BENCHMARK_CAPTURE(BM_ExtendedOperation, trunc_to_int64, [](Extended, Extended b) { return TruncToInt64(b); });
+BENCHMARK_CAPTURE(BM_ExtendedOperation, trunc, [](Extended, Extended b) { return Trunc(b); });
+BENCHMARK_CAPTURE(BM_ExtendedOperation, floor, [](Extended, Extended b) { return Floor(-b); });
+BENCHMARK_CAPTURE(BM_ExtendedOperation, scale, [](Extended a, Extended) { return Scale(a, 100); });
+BENCHMARK_CAPTURE(BM_ExtendedOperation, scaled_log2, [](Extended a, Extended) { return ScaledLog2(kLn2, a); });
+BENCHMARK_CAPTURE(BM_ExtendedOperation, exp2_minus_1, [](Extended, Extended) {
+    Extended f = kHalf;
+    benchmark::DoNotOptimize(f);
+    return Exp2Minus1(f);
+});
 
 }  // namespace
 

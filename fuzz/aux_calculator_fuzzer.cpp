@@ -128,10 +128,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const Extended b = *y.value;
     if (operation == "/" && b == 0) return 0;
     const Extended result = operation == "/" ? a / b : operation == "-" ? a - b : operation == "+" ? a + b : a * b;
-    const bool overflows = !std::isfinite(result) || !std::isfinite(static_cast<Number>(result));
+    const bool overflows = !IsFinite(result) || !std::isfinite(ToDouble(result));
     fuzz::Check(overflows == (outcome.kind == "EOverflow"), got + ": overflow does not match the stored result");
     if (overflows) return 0;
-    fuzz::CheckWrittenNumber(*outcome.text, static_cast<Number>(result), fuzz::kDoubleWriter, 3, settings, got);
+    fuzz::CheckWrittenNumber(*outcome.text, ToDouble(result), fuzz::kDoubleWriter, 3, settings, got);
 
     if (operation == "+" || operation == "*") {
         fuzz::Check(Run(right, operation, left, shown, settings) == outcome, got + ", but not with the operands swapped");

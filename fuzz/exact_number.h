@@ -5,7 +5,6 @@
 
 #include <algorithm>
 #include <cstdint>
-#include <cstring>
 #include <vector>
 
 #include "core/arithmetic.h"
@@ -126,10 +125,9 @@ struct Exact {
 
 // The exact value of a finite extended number: significand * 2^exponent.
 inline Exact ExactOf(core::Extended value) {
-    unsigned char bytes[sizeof(core::Extended)] = {};
-    std::memcpy(bytes, &value, 10);
-    std::uint64_t significand;
-    std::memcpy(&significand, bytes, 8);
+    const core::ExtendedBits bytes = core::ToBits(value);
+    std::uint64_t significand = 0;
+    for (std::size_t i = 8; i-- > 0;) significand = (significand << 8) | bytes[i];
     const unsigned signAndExponent = bytes[8] | (static_cast<unsigned>(bytes[9]) << 8);
     const int biased = static_cast<int>(signAndExponent & 0x7FFF);
     Exact exact;

@@ -16,18 +16,16 @@ using namespace core;
 // An 80-bit pattern made valid for the x87: the explicit integer bit is set
 // exactly for the normal exponents (no unnormals, no pseudo-denormals).
 Extended ExtendedFromBytes(const std::uint8_t* bytes) {
-    unsigned char raw[sizeof(Extended)] = {};
-    std::memcpy(raw, bytes, 10);
+    ExtendedBits raw{};
+    std::memcpy(raw.data(), bytes, raw.size());
     const bool normalExponent = ((raw[8] | (raw[9] << 8)) & 0x7FFF) != 0;
-    raw[7] = static_cast<unsigned char>(normalExponent ? (raw[7] | 0x80) : (raw[7] & 0x7F));
-    Extended value;
-    std::memcpy(&value, raw, sizeof value);
-    return value;
+    raw[7] = static_cast<std::uint8_t>(normalExponent ? (raw[7] | 0x80) : (raw[7] & 0x7F));
+    return FromBits(raw);
 }
 
 // Infinities and NaN never arise in the system, but the writer still names them.
 bool NonFiniteWrittenAsNamed(const std::string& text, Extended value) {
-    if (std::isnan(value)) return text == "Nan";
+    if (IsNan(value)) return text == "Nan";
     return text == (value > 0 ? "+Inf" : "-Inf");
 }
 
@@ -53,7 +51,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         text = FloatToStrF(number, TFloatFormat::ffFixed, 5, digits, settings);
     }
     const fuzz::WriterVariant& variant = extended ? fuzz::kExtendedWriter : fuzz::kDoubleWriter;
-    if (!std::isfinite(value)) {
+    if (!IsFinite(value)) {
         fuzz::Check(NonFiniteWrittenAsNamed(text, value), "non-finite value written as " + fuzz::Shown(text));
         return 0;
     }
@@ -64,7 +62,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     try {
         (void)StrToFloat(text, settings);
     } catch (const EOverflow&) {
-        fuzz::Check(extended && std::fabs(value) > 1e4931L, "written text " + fuzz::Shown(text) + " overflows on reading");
+        // 2^16380 is about 7.4e4930.
+        fuzz::Check(extended && Abs(value) > ExtendedFromFields(false, 0x7FFB, std::uint64_t{1} << 63),
+                    "written text " + fuzz::Shown(text) + " overflows on reading");
     } catch (const Exception& e) {
         fuzz::Fail("written text " + fuzz::Shown(text) + " not read back: " + e.Message());
     }

@@ -6,7 +6,7 @@
 # build/fuzz/findings/<target>/ and the log in build/fuzz/logs/<target>.log.
 # Exits non-zero on any finding.
 #
-#   fuzz/run.sh SECONDS [TARGET...]     (targets: str_to_float str_to_int float_to_str savings aux_calculator)
+#   fuzz/run.sh SECONDS [TARGET...]     (targets: str_to_float str_to_int float_to_str savings aux_calculator extended)
 set -euo pipefail
 
 if [[ $# -lt 1 || ! $1 =~ ^[0-9]+$ ]]; then
@@ -17,7 +17,7 @@ seconds=$1
 shift
 targets=("$@")
 if [[ ${#targets[@]} -eq 0 ]]; then
-  targets=(str_to_float str_to_int float_to_str savings aux_calculator)
+  targets=(str_to_float str_to_int float_to_str savings aux_calculator extended)
 fi
 
 root=$(cd "$(dirname "$0")/.." && pwd)

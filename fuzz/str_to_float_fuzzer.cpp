@@ -3,7 +3,8 @@
 // gives the invalid-float error quoting it; an accepted one gives a finite value
 // with the text's sign, or the overflow error; and where the digits and the
 // scale keep every step exact, the value is the C library's correctly rounded
-// strtold of the same text with a point.
+// strtold of the same text with a point (where the C library's `long double`
+// is the 80-bit format).
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
@@ -76,7 +77,39 @@ std::string WithoutLeadingZeros(const std::string& digits) {
     return first == std::string::npos ? std::string() : digits.substr(first);
 }
 
-bool SameBits(Extended a, Extended b) { return std::memcmp(&a, &b, 10) == 0; }
+#if SPORENIE_HOST_HAS_X87_LONG_DOUBLE
+// The value against the C library's strtold of the same text with a point.
+void CompareWithStrtold(long double value, const NumberShape& shape, const std::string& pointForm, bool exactCase,
+                        const std::string& context) {
+    // The C library reads every accepted text completely.
+    char* end = nullptr;
+    const long double reference = std::strtold(pointForm.c_str(), &end);
+    fuzz::Check(end == pointForm.c_str() + pointForm.size(),
+                context + ": strtold stops early in " + fuzz::Shown(pointForm));
+
+    const std::string got = ToText(fuzz::FromHostLongDouble(value));
+    const std::string expected = ToText(fuzz::FromHostLongDouble(reference));
+    if (exactCase) {
+        fuzz::Check(std::memcmp(&value, &reference, 10) == 0,
+                    context + ": " + got + " where strtold(" + fuzz::Shown(pointForm) + ") gives " + expected);
+        return;
+    }
+
+    // Otherwise every step may round: two per mantissa digit, one per power of
+    // ten and the final product or quotient, each by at most 2^-64 of its result.
+    // Where the result is a normal number well inside the range, it stays within
+    // that many roundings (with a margin of four) of the correctly rounded value.
+    if (!shape.exponentDigits.empty() && WithoutLeadingZeros(shape.exponentDigits).size() > 9) return;
+    const long double smallest = 0x1p-16318L;  // 2^64 times the smallest normal value
+    if (!(std::fabs(reference) >= smallest && std::fabs(reference) <= 0x1p16000L)) return;
+    const std::int64_t e = shape.exponentDigits.empty() ? 0 : std::atoll(shape.exponentDigits.c_str());
+    const std::int64_t scale = (shape.exponentNegative ? -e : e) - shape.fractionDigits;
+    const auto steps = static_cast<long double>(2 * static_cast<std::int64_t>(shape.mantissaDigits.size()) +
+                                             (scale < 0 ? -scale : scale) + 8);
+    fuzz::Check(std::fabs(value - reference) <= std::fabs(reference) * steps * 0x1p-62L,
+                context + ": " + got + " is too far from strtold(" + fuzz::Shown(pointForm) + ") = " + expected);
+}
+#endif
 
 }  // namespace
 
@@ -121,37 +154,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
 
     fuzz::Check(shape.has_value(), context + ": a text outside the number syntax accepted");
-    fuzz::Check(std::isfinite(value), context + ": a value that is not finite");
-    fuzz::Check(static_cast<bool>(std::signbit(value)) == shape->negative, context + ": the value lost the text's sign");
-
-    // The C library reads every accepted text completely.
-    char* end = nullptr;
-    const Extended reference = std::strtold(pointForm->c_str(), &end);
-    fuzz::Check(end == pointForm->c_str() + pointForm->size(),
-                context + ": strtold stops early in " + fuzz::Shown(*pointForm));
-
-    char got[48];
-    char expected[48];
-    std::snprintf(got, sizeof got, "%La", value);
-    std::snprintf(expected, sizeof expected, "%La", reference);
-    if (exactCase) {
-        fuzz::Check(SameBits(value, reference),
-                    context + ": " + got + " where strtold(" + fuzz::Shown(*pointForm) + ") gives " + expected);
-        return 0;
-    }
-
-    // Otherwise every step may round: two per mantissa digit, one per power of
-    // ten and the final product or quotient, each by at most 2^-64 of its result.
-    // Where the result is a normal number well inside the range, it stays within
-    // that many roundings (with a margin of four) of the correctly rounded value.
-    if (!shape->exponentDigits.empty() && WithoutLeadingZeros(shape->exponentDigits).size() > 9) return 0;
-    const Extended smallest = 0x1p-16318L;  // 2^64 times the smallest normal value
-    if (!(std::fabs(reference) >= smallest && std::fabs(reference) <= 0x1p16000L)) return 0;
-    const std::int64_t e = shape->exponentDigits.empty() ? 0 : std::atoll(shape->exponentDigits.c_str());
-    const std::int64_t scale = (shape->exponentNegative ? -e : e) - shape->fractionDigits;
-    const auto steps = static_cast<Extended>(2 * static_cast<std::int64_t>(shape->mantissaDigits.size()) +
-                                             (scale < 0 ? -scale : scale) + 8);
-    fuzz::Check(std::fabs(value - reference) <= std::fabs(reference) * steps * 0x1p-62L,
-                context + ": " + got + " is too far from strtold(" + fuzz::Shown(*pointForm) + ") = " + expected);
+    fuzz::Check(IsFinite(value), context + ": a value that is not finite");
+    fuzz::Check(SignBit(value) == shape->negative, context + ": the value lost the text's sign");
+#if SPORENIE_HOST_HAS_X87_LONG_DOUBLE
+    CompareWithStrtold(fuzz::HostLongDouble(value), *shape, *pointForm, exactCase, context);
+#endif
     return 0;
 }
+

@@ -11,6 +11,7 @@
 #include <string>
 #include <string_view>
 
+#include "core/constants.h"
 #include "core/number_text.h"
 #include "exact_number.h"
 #include "fuzz_support.h"
@@ -24,8 +25,8 @@ struct WriterVariant {
     int exponentDigits;
 };
 
-inline constexpr WriterVariant kDoubleWriter{"double", 15, 2.2204460493e-16L, 3};
-inline constexpr WriterVariant kExtendedWriter{"extended", 17, 1.0842021725e-19L, 4};
+inline constexpr WriterVariant kDoubleWriter{"double", 15, core::kDoubleNudge, 3};
+inline constexpr WriterVariant kExtendedWriter{"extended", 17, core::kExtendedNudge, 4};
 
 // D as the writer takes it: -1 stands for 2, and at most 18 and P.
 inline int EffectiveDigits(int digits, const WriterVariant& variant) {
@@ -68,10 +69,16 @@ inline Exact PowerTerm(std::uint64_t factor, int pow2, int pow10) {
 }  // namespace detail
 
 // The value as a failure report shows it.
-inline std::string Described(core::Extended value) {
-    char buffer[48];
-    std::snprintf(buffer, sizeof buffer, "%.21Lg", value);
-    return buffer;
+inline std::string Described(core::Extended value) { return core::ToText(value); }
+
+// log10 of a finite non-zero value, from its fields, to about 1e-12.
+inline double ApproximateLog10(core::Extended value) {
+    const core::ExtendedBits bits = core::ToBits(value);
+    std::uint64_t significand = 0;
+    for (std::size_t i = 8; i-- > 0;) significand = (significand << 8) | bits[i];
+    const int biased = (bits[8] | (bits[9] << 8)) & 0x7FFF;
+    const int exponent = (biased == 0 ? 1 : biased) - 16383 - 63;  // value = significand * 2^exponent
+    return (std::log2(static_cast<double>(significand)) + exponent) * 0.30102999566398119521;
 }
 
 // The exact value of a text of the writer's form, after checking that form:
@@ -140,20 +147,19 @@ inline void CheckWrittenNumber(std::string_view text, core::Extended value, cons
     const std::string where = context + ": " + variant.name + " value " + Described(value) + " with " +
                               std::to_string(digitsArgument) + " digits written as " + Shown(text);
     const Exact written = WrittenValue(text, variant, digitsArgument, settings, where);
-    Check(written.negative == (std::signbit(value) && !written.magnitude.IsZero()), where + ": wrong sign");
+    Check(written.negative == (core::SignBit(value) && !written.magnitude.IsZero()), where + ": wrong sign");
 
     // The bound. k, the number of integer digits the writer counts, is taken at
     // its largest (a value within a hair below a power of ten may count one
     // more), so that the unit U = 10^max(k - P, -D) is never too small.
     const int p = variant.significantDigits;
     const int d = EffectiveDigits(digitsArgument, variant);
-    const core::Extended magnitude = std::fabs(value);
     int decimalExponent = 0;  // floor(log10 |value|), near enough for the step count
     int k = 0;
-    if (magnitude != 0) {
-        const core::Extended log10 = std::log10(magnitude);
+    if (value != 0) {
+        const double log10 = ApproximateLog10(value);
         decimalExponent = static_cast<int>(std::floor(log10));
-        k = std::max(0, static_cast<int>(std::floor(log10 + 1e-12L)) + 1);
+        k = std::max(0, static_cast<int>(std::floor(log10 + 1e-9)) + 1);
     }
     const int unit = std::max(k - p, -d);
     // Each of the writer's extended steps (one division per integer digit, one

@@ -22,6 +22,7 @@ test_packages=(
   libbenchmark-dev
   desktop-file-utils appstream dpkg-dev file python3-xlib
   g++-mingw-w64-x86-64-posix googletest wine wine64 fonts-wine nsis
+  g++-aarch64-linux-gnu libc6-dev-arm64-cross qemu-user
 )
 
 case "${1:-}" in

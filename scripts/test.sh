@@ -2,9 +2,11 @@
 # Installs what is missing, builds everything and runs every test, each build
 # as its preset in CMakePresets.json says:
 # the core and the Qt window, the core again under AddressSanitizer and
-# UndefinedBehaviorSanitizer, a short run of each fuzzer, and the Windows
-# build with the core's tests and its window tests under Wine, and the web page:
-# the core's tests compiled to WebAssembly under Node, the page in chromium.
+# UndefinedBehaviorSanitizer, the core with its software extended type (plain
+# and sanitized) and on 64-bit ARM under qemu-user, a short run of each fuzzer,
+# the Windows build with the core's tests and its window tests under Wine, and
+# the web page: the core's tests compiled to WebAssembly under Node, the page in
+# chromium.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/install-deps.sh test
@@ -19,6 +21,14 @@ echo "== Core under AddressSanitizer and UndefinedBehaviorSanitizer"
 cmake --preset sanitize >/dev/null
 cmake --build --preset sanitize -j"$jobs"
 ctest --preset sanitize -j"$jobs"
+
+# The core on its software extended type, plain and sanitized, and on 64-bit ARM under qemu-user.
+for preset in software software-sanitize aarch64; do
+  echo "== Core, preset $preset"
+  cmake --preset "$preset" >/dev/null
+  cmake --build --preset "$preset" -j"$jobs"
+  ctest --preset "$preset" -j"$jobs"
+done
 
 echo "== Fuzzers, a short run each"
 bash fuzz/run.sh 12

@@ -14,7 +14,7 @@ void RaiseDivisionByZero(Extended dividend) {
 Number StoreNumber(Extended value) {
     // The conversion rounds to nearest, ties to even; a magnitude that rounds to
     // 2^1024 or beyond becomes infinite.
-    const Number stored = static_cast<Number>(value);
+    const Number stored = ToDouble(value);
     if (std::isinf(stored)) RaiseOverflow();
     return stored;
 }

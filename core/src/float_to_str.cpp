@@ -8,10 +8,10 @@
 // 37 or more integer digits are written in exponent form.
 #include <algorithm>
 #include <array>
-#include <cmath>
 #include <cstdint>
 #include <string>
 
+#include "core/constants.h"
 #include "core/number_text.h"
 
 namespace core {
@@ -23,9 +23,8 @@ struct Variant {
     int exponentDigits;
 };
 
-constexpr Variant kDoubleVariant{15, 2.2204460493e-16L, 3};
-constexpr Variant kExtendedVariant{17, 1.0842021725e-19L, 4};
-constexpr Extended kTenth = 0.1L;
+constexpr Variant kDoubleVariant{15, kDoubleNudge, 3};
+constexpr Variant kExtendedVariant{17, kExtendedNudge, 4};
 constexpr int kExponentFormFrom = 36;  // decimal exponent of the first digit
 
 // Decimal digits (values 0-9) behind one guard digit that takes a final carry.
@@ -59,25 +58,15 @@ private:
     std::string digits_;
 };
 
-// The whole part of a value below 2^63 in magnitude, rounded toward zero.
-// fisttp (SSE3) truncates whatever the rounding mode; std::trunc and a plain
-// conversion switch the x87 rounding mode twice per call, which costs more than
-// the digit itself.
-std::int64_t TruncatedInteger(Extended value) {
-    std::int64_t whole;
-    __asm__("fisttpll %0" : "=m"(whole) : "t"(value) : "st");
-    return whole;
-}
-
-// std::trunc for finite values: from 2^63 on every extended value is whole.
-// Only the sign of a zero result may differ, which no caller looks at.
+// Trunc for finite values, through the integer conversion, which is the
+// fastest way on the x87: from 2^63 on every extended value is whole. Only the
+// sign of a zero result may differ, which no caller looks at.
 Extended Truncate(Extended value) {
-    constexpr Extended kAllWhole = 0x1p63L;
-    return std::fabs(value) < kAllWhole ? static_cast<Extended>(TruncatedInteger(value)) : value;
+    return Abs(value) < kTwoToThe63 ? Extended(TruncToInt64(value)) : value;
 }
 
 // A digit, from a value of digit size whose whole part is the digit.
-int TruncatedDigit(Extended value) { return static_cast<int>(TruncatedInteger(value)); }
+int TruncatedDigit(Extended value) { return static_cast<int>(TruncToInt64(value)); }
 
 // Appends the leading integer digits of a >= 0 (at most P of them) and rounds on
 // the next one. Returns k, the number of integer digits.
@@ -105,7 +94,7 @@ int CollectIntegerDigits(Extended a, const Variant& variant, DigitString& s) {
 void CollectFractionDigits(Extended f, int m, const Variant& variant, DigitString& s) {
     Extended tenToM = 1;
     for (int i = 0; i < m; ++i) tenToM *= 10;
-    const Extended half = 0.5L / tenToM;
+    const Extended half = kHalf / tenToM;
     f += f * variant.nudge;
     if (f >= half) f += half;
     if (Truncate(f) == 1) {
@@ -167,15 +156,15 @@ void DropSignOfZero(std::string& text, const FormatSettings& settings) {
 }
 
 std::string FormatFixed(Extended value, int digits, const Variant& variant, const FormatSettings& settings) {
-    if (std::isnan(value)) return "Nan";
-    if (std::isinf(value)) return value > 0 ? "+Inf" : "-Inf";
+    if (IsNan(value)) return "Nan";
+    if (IsInf(value)) return value > 0 ? "+Inf" : "-Inf";
 
     if (digits == -1) digits = 2;
     digits = std::clamp(digits, 0, std::min(18, variant.significantDigits));
     const int p = variant.significantDigits;
 
-    const bool negative = std::signbit(value);
-    const Extended a = std::fabs(value);
+    const bool negative = SignBit(value);
+    const Extended a = Abs(value);
     DigitString s;
     const int k = CollectIntegerDigits(a, variant, s);
     int x = k - 1;

@@ -4,14 +4,11 @@
 #include <initializer_list>
 #include <optional>
 
+#include "core/constants.h"
 #include "core/power.h"
 
 namespace core {
 namespace {
-
-// The extended value nearest to 0.81: interest is credited net of tax.
-constexpr Extended kTaxFactor = 0xCF5C28F5C28F5C29p-64L;
-static_assert(kTaxFactor == 0.81L);
 
 // Longer schedules would freeze the window and exhaust memory; a century of
 // months is 1 200 periods.

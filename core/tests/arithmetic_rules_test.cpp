@@ -7,7 +7,7 @@
 #include <ostream>
 #include <string>
 
-#include "core/arithmetic_rules.h"
+#include "core/extended.h"
 #include "test_support.h"
 
 namespace {
@@ -85,9 +85,9 @@ TEST(ArithmeticRules, PutExtendedPrecisionAndRoundingToNearestInForce) {
 
     core::ApplyArithmeticRules();
 
-    EXPECT_EQ(X87ControlWord(), core::kX87ControlWord);
+    EXPECT_EQ(X87ControlWord(), 0x037F);
     EXPECT_EQ(ProbeX87(), (X87Probes{true, false}));
-    EXPECT_EQ(Mxcsr() & ~kMxcsrStatusFlags, core::kMxcsr);
+    EXPECT_EQ(Mxcsr() & ~kMxcsrStatusFlags, 0x1F80u);  // masked, to nearest, gradual underflow
 }
 
 }  // namespace

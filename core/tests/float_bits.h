@@ -1,9 +1,12 @@
 #pragma once
 // Bit patterns of doubles and 80-bit extended values, written as lower-case hex
 // with the sign bit first, for exact comparisons and readable failure messages.
+// Expected extended values are written as such patterns (or built from exact
+// integers and doubles): a decimal `long double` literal is the extended value
+// only where that type is the 80-bit format.
 
 #include <bit>
-#include <cmath>
+#include <cfloat>
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
@@ -16,24 +19,22 @@ namespace testing_support {
 __extension__ typedef __int128 Int128;
 
 inline std::string ExtendedHex(core::Extended v) {
-    unsigned char bytes[sizeof(core::Extended)] = {};
-    std::memcpy(bytes, &v, 10);
+    const core::ExtendedBits bits = core::ToBits(v);
     std::string hex;
     char buf[3];
-    for (int i = 9; i >= 0; --i) {
-        std::snprintf(buf, sizeof buf, "%02x", bytes[i]);
+    for (std::size_t i = bits.size(); i-- > 0;) {
+        std::snprintf(buf, sizeof buf, "%02x", bits[i]);
         hex += buf;
     }
     return hex;
 }
 
+// The value of a pattern of 20 hex digits, sign and exponent first.
 inline core::Extended ExtendedFromHex(const std::string& hex) {
-    unsigned char bytes[sizeof(core::Extended)] = {};
-    for (int i = 0; i < 10; ++i)
-        bytes[9 - i] = static_cast<unsigned char>(std::stoul(hex.substr(static_cast<std::size_t>(2 * i), 2), nullptr, 16));
-    core::Extended v;
-    std::memcpy(&v, bytes, sizeof v);
-    return v;
+    core::ExtendedBits bits{};
+    for (std::size_t i = 0; i < bits.size(); ++i)
+        bits[bits.size() - 1 - i] = static_cast<std::uint8_t>(std::stoul(hex.substr(2 * i, 2), nullptr, 16));
+    return core::FromBits(bits);
 }
 
 inline std::string DoubleHex(core::Number v) {
@@ -46,22 +47,48 @@ inline core::Number DoubleFromHex(const std::string& hex) {
     return std::bit_cast<core::Number>(static_cast<std::uint64_t>(std::stoull(hex, nullptr, 16)));
 }
 
-// "4000c000000000000000 (3)": the bits and the value, for failure messages.
-inline std::string Describe(core::Extended v) {
-    char buf[64];
-    std::snprintf(buf, sizeof buf, " (%.21Lg)", v);
-    return ExtendedHex(v) + buf;
-}
+// "4000c000000000000000 (0xc000000000000000p-62)": the bits and the value, for failure messages.
+inline std::string Describe(core::Extended v) { return ExtendedHex(v) + " (" + core::ToText(v) + ")"; }
 
 // Position on the ordered line of extended values: neighbours differ by one.
 inline Int128 UlpIndex(core::Extended v) {
-    unsigned char bytes[sizeof(core::Extended)] = {};
-    std::memcpy(bytes, &v, 10);
-    std::uint64_t significand;
-    std::memcpy(&significand, bytes, 8);
-    const unsigned signExp = static_cast<unsigned>(bytes[8]) | (static_cast<unsigned>(bytes[9]) << 8);
+    const core::ExtendedBits bits = core::ToBits(v);
+    std::uint64_t significand = 0;
+    for (std::size_t i = 8; i-- > 0;) significand = (significand << 8) | bits[i];
+    const unsigned signExp = static_cast<unsigned>(bits[8]) | (static_cast<unsigned>(bits[9]) << 8);
     const Int128 magnitude = (static_cast<Int128>(signExp & 0x7fff) << 63) + (significand & 0x7fffffffffffffffULL);
     return (signExp & 0x8000) ? -magnitude : magnitude;
 }
+
+// 2^n, for n from -16445 (the smallest subnormal) to 16383.
+constexpr core::Extended PowerOfTwo(int n) {
+    constexpr int kBias = 16383;
+    if (n < 1 - kBias) return core::ExtendedFromFields(false, 0, std::uint64_t{1} << (n + kBias + 62));
+    return core::ExtendedFromFields(false, static_cast<std::uint16_t>(n + kBias), std::uint64_t{1} << 63);
+}
+
+// The extremes of the format.
+inline constexpr core::Extended kLargestExtended = core::ExtendedFromFields(false, 0x7FFE, ~std::uint64_t{0});
+inline constexpr core::Extended kSmallestNormalExtended = PowerOfTwo(-16382);
+inline constexpr core::Extended kSmallestSubnormalExtended = PowerOfTwo(-16445);
+
+// The host's `long double`, where it is the 80-bit format, for checks against
+// the C library and the compiler's literals.
+#if LDBL_MANT_DIG == 64 && LDBL_MAX_EXP == 16384
+#define SPORENIE_HOST_HAS_X87_LONG_DOUBLE 1
+inline long double HostLongDouble(core::Extended v) {
+    const core::ExtendedBits bits = core::ToBits(v);
+    long double host = 0;
+    std::memcpy(&host, bits.data(), bits.size());
+    return host;
+}
+inline core::ExtendedBits HostBits(long double v) {
+    core::ExtendedBits bits{};
+    std::memcpy(bits.data(), &v, bits.size());
+    return bits;
+}
+#else
+#define SPORENIE_HOST_HAS_X87_LONG_DOUBLE 0
+#endif
 
 }  // namespace testing_support

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "core/number_text.h"
+#include "float_bits.h"
 #include "test_support.h"
 
 namespace {
@@ -97,18 +98,18 @@ TEST(WritingNumbers, DigitsArgumentIsClamped) {
     EXPECT_EQ(Double(1.5, -1), "1,50");  // -1 stands for 2
     EXPECT_EQ(Double(1.5, 0), "2");      // no separator, no fraction
     EXPECT_EQ(Double(0.25, 40), "0,250000000000000");  // limited to 15 significant digits
-    EXPECT_EQ(Ext(0.25L, 40), "0,25000000000000000");
+    EXPECT_EQ(Ext(Extended(0.25), 40), "0,25000000000000000");
 }
 
 TEST(WritingNumbers, ExtremesNeverFail) {
-    EXPECT_EQ(Ext(LDBL_MAX, 3), "1,1897314953572318E+4932");
-    EXPECT_EQ(Ext(-LDBL_MAX, 3), "-1,1897314953572318E+4932");
-    EXPECT_EQ(Ext(LDBL_TRUE_MIN, 3), "0,000");
+    EXPECT_EQ(Ext(testing_support::kLargestExtended, 3), "1,1897314953572318E+4932");
+    EXPECT_EQ(Ext(-testing_support::kLargestExtended, 3), "-1,1897314953572318E+4932");
+    EXPECT_EQ(Ext(testing_support::kSmallestSubnormalExtended, 3), "0,000");
     EXPECT_EQ(Double(DBL_MAX, 2), "1,79769313486232E+308");
     EXPECT_EQ(Double(DBL_TRUE_MIN, 2), "0,00");
     EXPECT_EQ(Double(std::numeric_limits<double>::quiet_NaN(), 2), "Nan");
     EXPECT_EQ(Double(HUGE_VAL, 2), "+Inf");
-    EXPECT_EQ(Ext(-HUGE_VALL, 2), "-Inf");
+    EXPECT_EQ(Ext(Extended(-HUGE_VAL), 2), "-Inf");
 }
 
 TEST(WritingNumbers, CarryIntoTheGuardDigitAddsAnIntegerDigit) {

@@ -10,6 +10,7 @@
 
 #include "core/aux_calculator.h"
 #include "core/savings.h"
+#include "float_bits.h"
 #include "recording_output.h"
 
 namespace {
@@ -118,8 +119,10 @@ TEST(HostileInput, RandomNumberLikeTexts) {
     }
 }
 
+#if SPORENIE_HOST_HAS_X87_LONG_DOUBLE
 // For up to 19 significant digits and a scale of at most 27 the reader is
-// correctly rounded, so it must agree with the C library.
+// correctly rounded, so it must agree with the C library, where its `long
+// double` is the 80-bit format.
 TEST(StrToFloatOracle, AgreesWithCorrectlyRoundedStrtold) {
     std::mt19937_64 random(4930);
     const FormatSettings point{".", ","};
@@ -134,10 +137,10 @@ TEST(StrToFloatOracle, AgreesWithCorrectlyRoundedStrtold) {
         const int exponent = scale + fractionDigits;
         text += "e" + std::to_string(exponent);
         if (random() % 2) text.insert(0, "-");
-        const long double expected = std::strtold(text.c_str(), nullptr);
-        const long double actual = StrToFloat(text, point);
-        ASSERT_EQ(actual, expected) << text;
+        const core::ExtendedBits expected = testing_support::HostBits(std::strtold(text.c_str(), nullptr));
+        ASSERT_EQ(core::ToBits(StrToFloat(text, point)), expected) << text;
     }
 }
+#endif
 
 }  // namespace

@@ -3,6 +3,7 @@
 
 #include <string>
 
+#include "core/constants.h"
 #include "core/number_text.h"
 #include "test_support.h"
 #include "float_bits.h"
@@ -13,6 +14,11 @@ using testing_support::PrintTo;
 
 using namespace core;
 using testing_support::ExpectError;
+using testing_support::ExtendedFromHex;
+
+// The extended values nearest to 113.4 and to 0.05.
+const Extended kHundredThirteenPointFour = ExtendedFromHex("4005e2cccccccccccccd");
+const Extended kFiveHundredths = ExtendedFromHex("3ffacccccccccccccccd");
 
 const FormatSettings kComma{",", "."};            // decimal comma, a thousands separator other than the space
 const FormatSettings kPoint{".", ","};            // the defaults of a failing locale query
@@ -52,19 +58,19 @@ constexpr auto kOverflow = ReadCase::kOverflow;
 using namespace std::string_literals;
 
 const ReadCase kReads[] = {
-    {"CommaDecimal", "113,4", kComma, 113.4L},
-    {"BlanksAroundAreTrimmed", " 113,4 ", kComma, 113.4L},
-    {"ControlBytesAroundAreTrimmed", "\t\r\n113,4\x01\x1f", kComma, 113.4L},
+    {"CommaDecimal", "113,4", kComma, kHundredThirteenPointFour},
+    {"BlanksAroundAreTrimmed", " 113,4 ", kComma, kHundredThirteenPointFour},
+    {"ControlBytesAroundAreTrimmed", "\t\r\n113,4\x01\x1f", kComma, kHundredThirteenPointFour},
     {"PointUnderComma", "113.4", kComma, 0, kInvalid},
     {"ExponentLower", "1e2", kComma, 100},
     {"ExponentUpperWithPlus", "1E+2", kComma, 100},
-    {"NegativeFractionOnly", "-,5", kComma, -0.5L},
+    {"NegativeFractionOnly", "-,5", kComma, -0.5},
     {"TrailingSeparator", "5,", kComma, 5},
-    {"LeadingSeparator", ",5", kComma, 0.5L},
-    {"SignedFractionWithExponent", "+,5e-1", kComma, 0.05L},
-    {"NegativeExponent", "2,5E-3", kComma, 0.0025L},
+    {"LeadingSeparator", ",5", kComma, 0.5},
+    {"SignedFractionWithExponent", "+,5e-1", kComma, kFiveHundredths},
+    {"NegativeExponent", "2,5E-3", kComma, ExtendedFromHex("3ff6a3d70a3d70a3d70a")},
     {"ExplicitPlus", "+7", kComma, 7},
-    {"MinusZeroIsNegative", "-0", kComma, -0.0L},
+    {"MinusZeroIsNegative", "-0", kComma, -0.0},
     {"Empty", "", kComma, 0, kInvalid},
     {"OnlyBlanks", "   ", kComma, 0, kInvalid},
     {"LoneSeparator", ",", kComma, 0, kInvalid},
@@ -85,10 +91,10 @@ const ReadCase kReads[] = {
     {"NonAsciiDigitLookalike", "１", kComma, 0, kInvalid},
     {"ThousandsSeparatorAnywhere", "1.000", kComma, 0, kInvalid},
     // Point as decimal separator, comma as thousands separator.
-    {"PointDecimal", "113.4", kPoint, 113.4L},
+    {"PointDecimal", "113.4", kPoint, kHundredThirteenPointFour},
     {"PointTrailing", "5.", kPoint, 5},
-    {"PointLeading", ".5", kPoint, 0.5L},
-    {"PointSignedWithExponent", "+.5e-1", kPoint, 0.05L},
+    {"PointLeading", ".5", kPoint, 0.5},
+    {"PointSignedWithExponent", "+.5e-1", kPoint, kFiveHundredths},
     {"CommaIsThousandsUnderPoint", "113,4", kPoint, 0, kInvalid},
     // The thousands test looks at the text before blanks are trimmed.
     {"LeadingBlankWithSpaceThousands", " 113,4", kCommaSpace, 0, kInvalid},
@@ -96,16 +102,16 @@ const ReadCase kReads[] = {
     {"NoBreakSpaceTrimmedNot", "5\u00a0", kCommaNoBreak, 0, kInvalid},
     {"LoneNoBreakByteIsNotTheSeparator", "5\xa0", kCommaNoBreak, 0, kInvalid},
     // Equal separators: no thousands test at all.
-    {"EqualSeparators", "2,5", FormatSettings{",", ","}, 2.5L},
+    {"EqualSeparators", "2,5", FormatSettings{",", ","}, 2.5},
     // A NUL byte ends the text; the message quotes the whole of it.
-    {"NulEndsTheText", "12,5\0garbage"s, kComma, 12.5L},
+    {"NulEndsTheText", "12,5\0garbage"s, kComma, 12.5},
     {"NulFirst", "\0001"s, kComma, 0, kInvalid},
     // Correct rounding up to 19 significant digits and a scale of 27.
-    {"NineteenDigits", "1234567890123456789", kComma, 1234567890123456789.0L},
-    {"TwentyDigitsRoundedOnceOnly", "12345678901234567891", kComma, 12345678901234567891.0L},
-    {"ScaleTwentySeven", "1e27", kComma, 1e27L},
-    {"ScaleMinusTwentySeven", "1e-27", kComma, 1e-27L},
-    {"TaxFactor", "0,81", kComma, 0.81L},
+    {"NineteenDigits", "1234567890123456789", kComma, 1234567890123456789LL},
+    {"TwentyDigitsRoundedOnceOnly", "12345678901234567891", kComma, 12345678901234567891ULL},
+    {"ScaleTwentySeven", "1e27", kComma, ExtendedFromHex("4058cecb8f27f4200f3a")},
+    {"ScaleMinusTwentySeven", "1e-27", kComma, ExtendedFromHex("3fa59e74d1b791e07e48")},
+    {"TaxFactor", "0,81", kComma, kTaxFactor},
     // Limits of the range.
     {"Overflow", "1e4933", kComma, 0, kOverflow},
     {"UnderflowsToZero", "1e-6000", kComma, 0},
@@ -122,18 +128,18 @@ INSTANTIATE_TEST_SUITE_P(Core, ReadingRealNumbers, ::testing::ValuesIn(kReads),
 
 TEST(ReadingRealNumbers, LargestPowersOfTenStayInRange) {
     // Formed by repeated rounded multiplication, so only close to the true value.
-    EXPECT_NEAR(static_cast<double>(StrToFloat("1e4932", kComma) / 1e4932L), 1, 1e-15);
-    EXPECT_NEAR(static_cast<double>(StrToFloat("11,8e4931", kComma) / 1.18e4932L), 1, 1e-15);
+    EXPECT_NEAR(ToDouble(StrToFloat("1e4932", kComma) / ExtendedFromHex("7ffed72cb2a95c7ef6cd")), 1, 1e-15);
+    EXPECT_NEAR(ToDouble(StrToFloat("11,8e4931", kComma) / ExtendedFromHex("7ffefde7f18a68067525")), 1, 1e-15);
 }
 
 TEST(ReadingRealNumbers, LongestAcceptedTextIs255BytesAfterTrimming) {
     const std::string digits(255, '9');
-    EXPECT_GT(StrToFloat("  " + digits + "  ", kComma), 9e254L);
+    EXPECT_GT(StrToFloat("  " + digits + "  ", kComma), 9e254);
 }
 
 TEST(ReadingRealNumbers, MultiByteDecimalSeparatorIsReadAsOne) {
     const FormatSettings arabic{"\u066b", "\u066c"};  // Arabic decimal and thousands separators
-    EXPECT_EQ(StrToFloat("2\u066b5", arabic), 2.5L);
+    EXPECT_EQ(StrToFloat("2\u066b5", arabic), 2.5);
     EXPECT_THROW(StrToFloat("2.5", arabic), EConvertError);
     EXPECT_THROW(StrToFloat("1\u066c000", arabic), EConvertError);
 }

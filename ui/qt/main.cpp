@@ -4,7 +4,7 @@
 
 #include <QApplication>
 
-#include "core/arithmetic_rules.h"
+#include "core/extended.h"
 #include "qt/app_icon.h"
 #include "qt/locale_settings.h"
 #include "qt/tform1_qt.h"

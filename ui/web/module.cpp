@@ -11,7 +11,7 @@
 #include <string>
 #include <string_view>
 
-#include "core/arithmetic_rules.h"
+#include "core/extended.h"
 #include "form/dialogs.h"
 #include "form/form1_layout.h"
 #include "form/handlers.h"

@@ -6,7 +6,7 @@
 
 #include <commctrl.h>
 
-#include "core/arithmetic_rules.h"
+#include "core/extended.h"
 #include "win32/tform1_win32.h"
 
 int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int) {

@@ -6,20 +6,17 @@
 // Counts are 32-bit and wrap around.
 
 #include <cfloat>
-#include <cmath>
 #include <cstdint>
 
 #include "core/errors.h"
+#include "core/extended.h"
 
 namespace core {
 
 using Number = double;
-using Extended = long double;
 using Count = std::int32_t;
 
-static_assert(LDBL_MANT_DIG == 64 && LDBL_MAX_EXP == 16384,
-              "long double must be the x87 80-bit extended format");
-static_assert(DBL_MANT_DIG == 53, "double must be IEEE binary64");
+static_assert(DBL_MANT_DIG == 53 && DBL_MAX_EXP == 1024, "double must be IEEE binary64");
 
 // Raise the arithmetic faults; kept out of line so that the checked operations
 // below stay small enough to inline into the hot loops.
@@ -29,7 +26,7 @@ static_assert(DBL_MANT_DIG == 53, "double must be IEEE binary64");
 // Checked extended operations. Operands are always finite (no infinity or NaN
 // ever exists), so an infinite result can only mean overflow.
 inline Extended Checked(Extended result) {
-    if (std::isinf(result)) RaiseOverflow();
+    if (IsInf(result)) RaiseOverflow();
     return result;
 }
 inline Extended Add(Extended a, Extended b) { return Checked(a + b); }
