@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Installs the Debian 12 packages that are missing for building and running
-# (`install-deps.sh run`) or for building and running every test (`install-deps.sh test`).
+# (`install-deps.sh run`), for building the web page (`install-deps.sh web`) or
+# for building and running every test (`install-deps.sh test`).
 set -euo pipefail
 
 run_packages=(
@@ -8,8 +9,14 @@ run_packages=(
   qt6-base-dev libgl-dev fonts-dejavu-core
   libgtest-dev libgmock-dev nlohmann-json3-dev
 )
+web_packages=(
+  cmake make emscripten nodejs
+  python3-fonttools python3-brotli fonts-dejavu-extra librsvg2-bin
+)
 test_packages=(
   "${run_packages[@]}"
+  "${web_packages[@]}"
+  chromium chromium-driver python3-selenium
   xvfb xauth
   clang libclang-rt-14-dev
   libbenchmark-dev
@@ -20,8 +27,9 @@ test_packages=(
 
 case "${1:-}" in
   run) wanted=("${run_packages[@]}") ;;
+  web) wanted=("${web_packages[@]}") ;;
   test) wanted=("${test_packages[@]}") ;;
-  *) echo "usage: $0 run|test" >&2; exit 2 ;;
+  *) echo "usage: $0 run|web|test" >&2; exit 2 ;;
 esac
 
 missing=()

@@ -4,7 +4,9 @@
 # the core and the Qt window, the core again under AddressSanitizer and
 # UndefinedBehaviorSanitizer, the core with its software extended type (plain
 # and sanitized) and on 64-bit ARM under qemu-user, a short run of each fuzzer,
-# and the Windows build with the core's tests and its window tests under Wine.
+# the Windows build with the core's tests and its window tests under Wine, and
+# the web page: the core's tests compiled to WebAssembly under Node, the page in
+# chromium.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/install-deps.sh test
@@ -33,3 +35,8 @@ bash fuzz/run.sh 12
 
 echo "== Windows build under Wine"
 sh ui/win32/test-windows.sh
+
+echo "== Web page: the core's tests under Node, the page in chromium"
+cmake --preset web >/dev/null
+cmake --build --preset web -j"$jobs"
+ctest --preset web -j"$jobs"

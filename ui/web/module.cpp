@@ -1,0 +1,212 @@
+// The page's WebAssembly module: the window description and the two dialogs for
+// the page to build its controls from, and the handlers run through the shared
+// runner on the texts the page hands in. Texts cross as UTF-8 strings in both
+// directions; no number the user sees ever does.
+
+#include <emscripten/bind.h>
+#include <emscripten/val.h>
+
+#include <array>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "core/extended.h"
+#include "form/dialogs.h"
+#include "form/form1_layout.h"
+#include "form/handlers.h"
+#include "form/runner.h"
+
+namespace {
+
+using emscripten::val;
+using form::ControlId;
+using form::ControlKind;
+
+// The desktop program's file name: the dialogs carry the same caption there and here.
+constexpr std::string_view kProgramFileName = "sporenie";
+
+// The page shows line breaks as LF.
+constexpr std::string_view kLineBreak = "\n";
+
+val String(std::string_view text) { return val(std::string(text)); }
+
+val Strings(std::span<const std::string_view> texts) {
+    val array = val::array();
+    for (std::string_view text : texts) array.call<void>("push", String(text));
+    return array;
+}
+
+std::string_view KindName(ControlKind kind) {
+    switch (kind) {
+        case ControlKind::Edit: return "Edit";
+        case ControlKind::ComboBox: return "ComboBox";
+        case ControlKind::Memo: return "Memo";
+        case ControlKind::Button: return "Button";
+        case ControlKind::Label: return "Label";
+    }
+    return {};
+}
+
+std::optional<form::Handler> ClickHandler(ControlId button) {
+    for (const form::ButtonBinding& binding : form::kButtonBindings)
+        if (binding.button == button) return binding.onClick;
+    return std::nullopt;
+}
+
+val ControlDescription(const form::ControlLayout& control) {
+    val description = val::object();
+    description.set("name", String(control.name));
+    description.set("kind", String(KindName(control.kind)));
+    description.set("left", control.left);
+    description.set("top", control.top);
+    description.set("width", control.width);
+    description.set("height", control.height);
+    description.set("tabOrder", control.tabOrder);
+    description.set("text", String(control.text));
+    description.set("items", Strings(control.items));
+    description.set("itemIndex", control.itemIndex);
+    description.set("dropDownRows", control.dropDownRows);
+    description.set("verticalScrollBar", control.verticalScrollBar);
+    description.set("accessibleName", String(control.accessibleName));
+    if (const auto label = form::LabelOf(control.id)) description.set("label", String(form::LayoutOf(*label).name));
+    if (ClickHandler(control.id)) description.set("onClick", true);
+    return description;
+}
+
+// The window Form1 as the page builds it: its settings, its controls in creation
+// order (each input with the label naming it, each bound button marked), and the
+// dialogs' caption.
+val WindowDescription() {
+    val controls = val::array();
+    for (const form::ControlLayout& control : form::kControls) controls.call<void>("push", ControlDescription(control));
+    val window = val::object();
+    window.set("name", String(form::kWindow.name));
+    window.set("caption", String(form::kWindow.caption));
+    window.set("clientWidth", form::kWindow.clientWidth);
+    window.set("clientHeight", form::kWindow.clientHeight);
+    window.set("controls", controls);
+    window.set("dialogCaption", form::ApplicationTitle(kProgramFileName));
+    return window;
+}
+
+std::string_view OutcomeName(form::Outcome outcome) {
+    return outcome == form::Outcome::EndProgram ? "EndProgram" : "GoOn";
+}
+
+// A dialog as the page shows it: its symbol, its buttons in order with their
+// captions ('&' before the access key) and answers, the answer of Enter and the
+// answer of Escape or closing.
+val DialogDescription(const form::DialogDescription& dialog) {
+    val buttons = val::array();
+    for (const form::DialogButton& button : dialog.buttons) {
+        val description = val::object();
+        description.set("caption", String(button.caption));
+        description.set("result", String(OutcomeName(button.outcome)));
+        buttons.call<void>("push", description);
+    }
+    val description = val::object();
+    description.set("errorSymbol", dialog.symbol == form::DialogSymbol::Error);
+    description.set("buttons", buttons);
+    description.set("defaultResult", String(OutcomeName(dialog.buttons[dialog.defaultButton].outcome)));
+    description.set("escapeResult", String(OutcomeName(dialog.dismissed)));
+    return description;
+}
+
+val DialogDescriptions() {
+    val dialogs = val::object();
+    dialogs.set("information", DialogDescription(form::kInformation));
+    dialogs.set("error", DialogDescription(form::kErrorDialog));
+    dialogs.set("endResult", String(OutcomeName(form::Outcome::EndProgram)));
+    return dialogs;
+}
+
+// The window as one handler sees it. The page's texts are read when the handler
+// asks for them (a long schedule in Memo1 is not copied for a click that only
+// replaces it); what the handler writes into a box is kept and handed back when
+// it has ended, so that the page puts each box's text in with one assignment.
+// A page cannot wait inside a handler: the message is kept too, and its dialog
+// opens when the handler has returned (showing it is always its last step).
+class PageView final : public form::BufferedView {
+public:
+    explicit PageView(const val& readText) : readText_(readText) {}
+
+    // {texts: each box the handler wrote, by name; message: its message, if any}.
+    val Outcome() const {
+        val texts = val::object();
+        for (const form::ControlLayout& control : form::kControls)
+            if (const auto& text = written_[form::IndexOf(control.id)]) texts.set(String(control.name), *text);
+        val outcome = val::object();
+        outcome.set("texts", texts);
+        if (message_) outcome.set("message", *message_);
+        return outcome;
+    }
+
+private:
+    std::string ControlText(ControlId id) const override {
+        if (const auto& text = written_[form::IndexOf(id)]) return *text;
+        return readText_(std::string(form::LayoutOf(id).name)).as<std::string>();
+    }
+    void WriteMemo(ControlId memo, const form::MemoChange& change) const override {
+        std::string text = change.replaces ? std::string() : ControlText(memo);
+        if (!text.empty() && !change.lines.empty()) text += kLineBreak;
+        text += form::JoinLines(change.lines);
+        written_[form::IndexOf(memo)] = std::move(text);
+    }
+    void ShowInformation(std::string_view text) override { message_ = text; }
+
+    const val& readText_;
+    mutable std::array<std::optional<std::string>, form::kControlCount> written_;
+    std::optional<std::string> message_;
+};
+
+core::FormatSettings Settings(const std::string& decimalSeparator, const std::string& thousandSeparator) {
+    core::FormatSettings settings;
+    settings.decimalSeparator = decimalSeparator;
+    settings.thousandSeparator = thousandSeparator;
+    return settings;
+}
+
+// Runs a handler through the shared runner and hands back what it wrote, its
+// message, and the error dialog's text if an error ended it.
+val Run(form::Handler handler, const val& readText, const std::string& decimalSeparator,
+        const std::string& thousandSeparator) {
+    PageView view(readText);
+    const auto errorMessage = form::RunHandler(handler, view, Settings(decimalSeparator, thousandSeparator));
+    val outcome = view.Outcome();
+    if (errorMessage) outcome.set("error", form::ErrorDialogText(*errorMessage, kLineBreak));
+    return outcome;
+}
+
+// The window's creation: OnCreate's handler.
+val CreateWindow(const val& readText, const std::string& decimalSeparator, const std::string& thousandSeparator) {
+    return Run(form::kCreateHandler, readText, decimalSeparator, thousandSeparator);
+}
+
+// A click on the named button: its OnClick handler. A name bound to none runs nothing.
+val Click(const std::string& button, const val& readText, const std::string& decimalSeparator,
+          const std::string& thousandSeparator) {
+    for (const form::ControlLayout& control : form::kControls)
+        if (control.name == button)
+            if (const auto handler = ClickHandler(control.id))
+                return Run(*handler, readText, decimalSeparator, thousandSeparator);
+    val nothing = val::object();
+    nothing.set("texts", val::object());
+    return nothing;
+}
+
+}  // namespace
+
+// Start-up, before the page is handed the module: the arithmetic rules first, as
+// in every program of the system.
+int main() {
+    core::ApplyArithmeticRules();
+    return 0;
+}
+
+EMSCRIPTEN_BINDINGS(sporenie) {
+    emscripten::function("windowDescription", &WindowDescription);
+    emscripten::function("dialogDescriptions", &DialogDescriptions);
+    emscripten::function("createWindow", &CreateWindow);
+    emscripten::function("click", &Click);
+}

@@ -1,0 +1,677 @@
+"""The built web page in Debian's headless chromium: the window against the
+description the module exports, keys and focus, the handlers' results, both
+dialogs, hostile texts, the browser's language, small screens and offline use.
+
+    /usr/bin/python3 page_test.py <built site folder>
+"""
+
+import json
+import os
+import struct
+import sys
+import unittest
+
+from selenium.webdriver.common.action_chains import ActionChains
+from selenium.webdriver.common.keys import Keys
+
+from browser import Browser, PageServer
+
+SITE = None
+HERE = os.path.dirname(os.path.abspath(__file__))
+
+with open(os.path.join(HERE, 'default_schedule.txt'), encoding='utf-8') as schedule:
+    # The desktop program's Memo1 after "Prepočítaj" with the defaults and a decimal comma.
+    DESKTOP_DEFAULT_SCHEDULE = schedule.read().splitlines()
+
+DIALOG_CAPTION = 'sporenie'
+TAB_ORDER = ['Edit1', 'Edit2', 'ComboBox1', 'Edit3', 'Button1', 'Memo1',
+             'Edit4', 'ComboBox2', 'Edit5', 'Button2', 'Memo2']
+
+
+def error_dialog_text(message):
+    return f'{message}\n\nPress OK to ignore and risk data corruption.\nPress Cancel to kill the program.'
+
+
+class PageCase(unittest.TestCase):
+    """One browser and one server for the class; every test opens the page afresh."""
+
+    languages = 'sk'
+
+    @classmethod
+    def setUpClass(cls):
+        cls.server = PageServer(SITE)
+        cls.browser = Browser(cls.languages)
+
+    @classmethod
+    def tearDownClass(cls):
+        cls.browser.quit()
+        cls.server.stop()
+
+    def setUp(self):
+        self.browser.open(self.server.url)
+
+    def tearDown(self):
+        # Nothing the page does may be refused by its security policy or fail.
+        self.assertEqual(self.browser.severe_log_entries(), [])
+
+    # Driving the page as a user does.
+
+    def script(self, source, *arguments):
+        return self.browser.script(source, *arguments)
+
+    def keys(self, *keys, modifier=None):
+        actions = ActionChains(self.browser.driver)
+        if modifier:
+            actions.key_down(modifier)
+        actions.send_keys(*keys)
+        if modifier:
+            actions.key_up(modifier)
+        actions.perform()
+
+    def focus(self, name):
+        self.script('document.getElementById(arguments[0]).focus()', name)
+
+    def type_into(self, name, text):
+        """Replaces a field's text by typing."""
+        self.focus(name)
+        self.keys('a', modifier=Keys.CONTROL)
+        self.keys(text if text else Keys.BACKSPACE)
+
+    def paste_into(self, name, text):
+        """Puts a text in a field as pasting does, whatever it holds: it crosses
+        as UTF-16 code units, so that a lone surrogate gets through."""
+        encoded = text.encode('utf-16-le', 'surrogatepass')
+        units = list(struct.unpack(f'<{len(encoded) // 2}H', encoded))
+        self.script('const field = document.getElementById(arguments[0]);'
+                    'field.value = arguments[1].map((unit) => String.fromCharCode(unit)).join("");'
+                    'field.dispatchEvent(new Event("input", {bubbles: true}));', name, units)
+
+    def click(self, name):
+        self.browser.driver.find_element('id', name).click()
+
+    def text(self, name):
+        return self.script('return document.getElementById(arguments[0]).value', name)
+
+    def focused(self):
+        return self.script('const e = document.activeElement; return e.id || e.textContent')
+
+    def dialog(self):
+        return self.script('''
+            const dialog = document.querySelector('dialog[open]');
+            if (!dialog) return null;
+            const text = dialog.querySelector('.dialog-text');
+            return {
+              role: dialog.getAttribute('role'),
+              modal: dialog.matches(':modal'),
+              caption: dialog.querySelector('.dialog-caption').textContent,
+              text: text.value,
+              textReadOnly: text.readOnly,
+              textWhiteSpace: getComputedStyle(text).whiteSpace,
+              buttons: [...dialog.querySelectorAll('.dialog-buttons button')]
+                .map((button) => [button.textContent, button.accessKey]),
+              errorSymbol: dialog.querySelector('.dialog-symbol') !== null,
+              focused: document.activeElement.textContent,
+            };''')
+
+    def wait_for_dialog(self):
+        self.browser.wait_for('return document.querySelector("dialog[open]") !== null')
+        return self.dialog()
+
+    def wait_for_dialog_gone(self):
+        self.browser.wait_for('return document.querySelector("dialog") === null')
+
+    def program_ended(self):
+        return self.script('return document.querySelector(".client-area") === null')
+
+
+class WindowTest(PageCase):
+    def test_every_control_stands_where_the_description_puts_it(self):
+        description = self.browser.description()
+        self.assertEqual(self.script('return document.title'), description['caption'])
+        self.assertEqual(self.script('return document.querySelector(".window-caption").textContent'),
+                         description['caption'])
+        client = self.script('const r = document.querySelector(".client-area").getBoundingClientRect();'
+                             'return [r.width, r.height]')
+        self.assertEqual(client, [description['clientWidth'], description['clientHeight']])
+        for control in description['controls']:
+            with self.subTest(control['name']):
+                box = self.script('''
+                    const client = document.querySelector(".client-area").getBoundingClientRect();
+                    const r = document.querySelector(`[data-control="${arguments[0]}"]`).getBoundingClientRect();
+                    return [r.left - client.left, r.top - client.top, r.width, r.height];''', control['name'])
+                self.assertEqual(box, [control['left'], control['top'], control['width'], control['height']])
+
+    def test_controls_hold_the_described_texts_items_and_names(self):
+        description = self.browser.description()
+        for control in description['controls']:
+            with self.subTest(control['name']):
+                shown = self.script('''
+                    const e = document.querySelector(`[data-control="${arguments[0]}"]`);
+                    const field = e.matches('input, textarea, button') ? e : e.querySelector('input');
+                    return {
+                      text: field ? (field.matches('button') ? field.textContent : field.value) : e.textContent,
+                      name: field ? field.getAttribute('aria-label') : null,
+                      items: [...e.querySelectorAll('[role=option]')].map((option) => option.textContent),
+                      labelFor: e.matches('label') ? e.htmlFor : null,
+                    };''', control['name'])
+                kind = control['kind']
+                if kind == 'Memo':
+                    self.assertEqual(shown['text'], '')  # emptied at creation
+                elif kind == 'Label':
+                    self.assertEqual(shown['text'], control['text'].replace('\r\n', '\n'))
+                else:
+                    self.assertEqual(shown['text'], control['text'])
+                if kind != 'Label':
+                    self.assertEqual(shown['name'], control['accessibleName'] or None)
+                self.assertEqual(shown['items'], control['items'])
+        for control in description['controls']:
+            if 'label' in control:
+                for_name = self.script('return document.querySelector(`[data-control="${arguments[0]}"]`).htmlFor',
+                                       control['label'])
+                self.assertEqual(for_name, control['name'])
+
+    def test_labels_end_before_their_neighbours(self):
+        # A label's text may not reach the control to its right or below it.
+        description = self.browser.description()
+        for label in (c for c in description['controls'] if c['kind'] == 'Label'):
+            text = self.script('''
+                const client = document.querySelector(".client-area").getBoundingClientRect();
+                const range = document.createRange();
+                range.selectNodeContents(document.querySelector(`[data-control="${arguments[0]}"]`));
+                const r = range.getBoundingClientRect();
+                return {right: r.right - client.left, bottom: r.bottom - client.top};''', label['name'])
+            for other in description['controls']:
+                if other is label:
+                    continue
+                overlaps_rows = other['top'] < label['top'] + label['height'] and label['top'] < other['top'] + other['height']
+                overlaps_columns = other['left'] < text['right'] and label['left'] < other['left'] + other['width']
+                with self.subTest(label=label['name'], neighbour=other['name']):
+                    if overlaps_rows and other['left'] > label['left']:
+                        self.assertLessEqual(text['right'], other['left'])
+                    if overlaps_columns and other['top'] > label['top']:
+                        self.assertLessEqual(text['bottom'], other['top'])
+            self.assertLessEqual(text['right'], description['clientWidth'], label['name'])
+        label9 = self.script('const range = document.createRange();'
+                             'range.selectNodeContents(document.querySelector("[data-control=Label9]"));'
+                             'return range.getBoundingClientRect().bottom'
+                             ' - document.querySelector(".client-area").getBoundingClientRect().top')
+        self.assertLess(label9, 240)
+
+    def test_page_markup_rules(self):
+        self.assertEqual(self.script('return document.documentElement.lang'), 'sk')
+        self.assertEqual(self.script('return getComputedStyle(document.querySelector("[data-control=Edit1]")).boxSizing'),
+                         'border-box')
+        self.assertEqual(self.script('return [...document.querySelectorAll("[tabindex]")].filter((e) => e.tabIndex > 0).length'), 0)
+        self.assertEqual(self.script('return document.querySelectorAll("form, select, datalist, script:not([src])").length'), 0)
+        viewport = self.script('return document.querySelector("meta[name=viewport]").content')
+        self.assertNotIn('user-scalable', viewport)
+        self.assertNotIn('maximum-scale', viewport)
+        fields = self.script('''return [...document.querySelectorAll(".client-area input")].map((f) => [
+            f.id, f.type, f.getAttribute("inputmode"), f.getAttribute("autocapitalize"), f.getAttribute("autocorrect"),
+            f.spellcheck, f.getAttribute("autocomplete")])''')
+        self.assertEqual(len(fields), 7)
+        for field in fields:
+            self.assertEqual(field[1:], ['text', None, 'off', 'off', False, 'off'], field[0])
+        for label in ('Label8', 'Label9'):
+            self.assertEqual(self.script('return getComputedStyle(document.querySelector(`[data-control=${arguments[0]}]`)).whiteSpace', label), 'pre')
+
+    def test_the_boxes(self):
+        memo1 = self.script('const m = document.getElementById("Memo1"); const s = getComputedStyle(m);'
+                            'return [m.localName, m.readOnly, s.overflowY]')
+        self.assertEqual(memo1, ['textarea', True, 'scroll'])
+        memo2 = self.script('const m = document.getElementById("Memo2"); const s = getComputedStyle(m);'
+                            'return [m.localName, m.readOnly, s.overflowX, s.overflowY, m.tabIndex]')
+        self.assertEqual(memo2, ['textarea', True, 'hidden', 'hidden', 0])
+        # A result wider than the box wraps; its first line is in view.
+        self.type_into('Edit4', '1e300')
+        self.type_into('Edit5', '1')
+        self.click('Button2')
+        self.assertGreater(len(self.text('Memo2')), 20)
+        layout = self.script('const m = document.getElementById("Memo2");'
+                             'return [m.scrollTop, m.scrollWidth <= m.clientWidth, m.scrollHeight > m.clientHeight]')
+        self.assertEqual(layout, [0, True, True])
+
+    def test_every_start_shows_the_defaults(self):
+        self.type_into('Edit1', '5')
+        self.click('Button1')
+        self.browser.open(self.server.url)
+        self.assertEqual([self.text(name) for name in ('Edit1', 'Edit2', 'ComboBox1', 'Edit3', 'Memo1', 'Edit4', 'ComboBox2', 'Edit5', 'Memo2')],
+                         ['113,4', '1', 'polrok', '60', '', '', '+', '', ''])
+
+
+class KeysAndFocusTest(PageCase):
+    def test_first_focus_selects_the_whole_text(self):
+        self.assertEqual(self.focused(), 'Edit1')
+        self.assertEqual(self.script('const e = document.activeElement; return [e.selectionStart, e.selectionEnd]'), [0, 5])
+
+    def test_tab_cycles_through_the_window_both_ways(self):
+        visited = []
+        for _ in TAB_ORDER:
+            self.keys(Keys.TAB)
+            visited.append(self.focused())
+        self.assertEqual(visited, TAB_ORDER[1:] + TAB_ORDER[:1])
+        visited = []
+        for _ in TAB_ORDER:
+            self.keys(Keys.TAB, modifier=Keys.SHIFT)
+            visited.append(self.focused())
+        self.assertEqual(visited, list(reversed(TAB_ORDER)))
+
+    def test_keyboard_focus_and_the_first_click_select_the_whole_text(self):
+        self.type_into('Edit4', '12,5')
+        self.focus('Button1')
+        for field in ('Edit1', 'Edit2', 'ComboBox1', 'Edit3', 'Edit4'):
+            with self.subTest(field):
+                self.focus('Button1')
+                self.script('document.getElementById(arguments[0]).setSelectionRange(0, 0)', field)
+                self.click(field)
+                self.assertEqual(self.focused(), field)
+                selection = self.script('const e = document.activeElement; return [e.selectionStart, e.selectionEnd, e.value.length]')
+                self.assertEqual(selection[:2], [0, selection[2]])
+                self.click(field)  # a second click places the caret
+                selection = self.script('const e = document.activeElement; return e.selectionEnd - e.selectionStart')
+                self.assertEqual(selection, 0)
+        self.focus('Edit3')
+        self.keys(Keys.TAB, modifier=Keys.SHIFT)
+        self.assertEqual(self.script('const e = document.activeElement; return [e.id, e.selectionStart, e.selectionEnd]'),
+                         ['ComboBox1', 0, 6])
+
+    def test_read_only_boxes_select_nothing_on_focus_and_take_no_typing(self):
+        self.type_into('Edit4', '1')
+        self.type_into('Edit5', '2')
+        self.click('Button2')
+        self.focus('Button2')
+        self.keys(Keys.TAB)
+        self.assertEqual(self.focused(), 'Memo2')
+        self.assertEqual(self.script('const e = document.activeElement; return e.selectionEnd - e.selectionStart'), 0)
+        self.keys('9', Keys.BACKSPACE)
+        self.assertEqual(self.text('Memo2'), '3,000')
+
+    def test_enter_clicks_only_a_focused_button_and_space_types_in_a_field(self):
+        for field in ('Edit1', 'ComboBox1', 'Edit4', 'ComboBox2'):
+            self.focus(field)
+            self.keys(Keys.ENTER)
+        self.assertEqual(self.text('Memo1'), '')
+        self.assertIsNone(self.dialog())
+        self.focus('Button1')
+        self.keys(Keys.ENTER)
+        self.assertEqual(len(self.text('Memo1').split('\n')), 63)
+        self.type_into('Edit4', '1')
+        self.type_into('Edit5', '1')
+        self.focus('Button2')
+        self.keys(Keys.SPACE)
+        self.assertEqual(self.text('Memo2'), '2,000')
+        self.focus('Edit4')
+        self.keys(Keys.END, Keys.SPACE)
+        self.assertEqual(self.text('Edit4'), '1 ')
+        self.focus('Edit1')
+        self.keys(Keys.ESCAPE)
+        self.assertIsNone(self.dialog())
+
+
+class ComboBoxTest(PageCase):
+    def list_state(self, name):
+        return self.script('''
+            const input = document.getElementById(arguments[0]);
+            const list = document.getElementById(input.getAttribute('aria-controls'));
+            return {open: !list.hidden, expanded: input.getAttribute('aria-expanded'),
+                    items: [...list.querySelectorAll('[role=option]')].map((o) => o.textContent),
+                    role: input.getAttribute('role'), autocomplete: input.getAttribute('aria-autocomplete')};''', name)
+
+    def test_up_and_down_step_through_the_items_with_the_list_closed(self):
+        self.focus('ComboBox1')
+        self.keys(Keys.DOWN)
+        self.assertEqual(self.text('ComboBox1'), 'rok')
+        self.keys(Keys.DOWN)
+        self.assertEqual(self.text('ComboBox1'), 'rok')
+        self.keys(Keys.UP, Keys.UP)
+        self.assertEqual(self.text('ComboBox1'), 'štvrťrok')
+        self.assertFalse(self.list_state('ComboBox1')['open'])
+        self.focus('ComboBox2')
+        self.keys(Keys.DOWN, Keys.DOWN)
+        self.assertEqual(self.text('ComboBox2'), '*')
+        self.keys(Keys.UP, Keys.UP, Keys.UP)
+        self.assertEqual(self.text('ComboBox2'), '+')
+
+    def test_the_list_shows_every_item_and_typed_text_stays_as_typed(self):
+        self.assertEqual(self.list_state('ComboBox1')['role'], 'combobox')
+        self.assertEqual(self.list_state('ComboBox1')['autocomplete'], 'none')
+        self.type_into('ComboBox1', 'po')
+        self.keys(Keys.DOWN, modifier=Keys.ALT)
+        state = self.list_state('ComboBox1')
+        self.assertEqual([state['open'], state['expanded']], [True, 'true'])
+        self.assertEqual(state['items'], ['mesiac', 'štvrťrok', 'polrok', 'rok'])
+        self.assertEqual(self.text('ComboBox1'), 'po')
+        self.keys(Keys.ESCAPE)
+        self.assertFalse(self.list_state('ComboBox1')['open'])
+        self.assertEqual(self.text('ComboBox1'), 'po')
+        self.assertIsNone(self.dialog())
+        # A text that is none of the items reaches the handler as typed.
+        self.type_into('ComboBox1', 'Rok')
+        self.click('Button1')
+        self.assertEqual(self.text('ComboBox1'), 'Rok')
+        self.assertEqual(self.list_state('ComboBox1')['items'], ['mesiac', 'štvrťrok', 'polrok', 'rok'])
+
+    def test_picking_an_item(self):
+        self.focus('Button1')
+        self.script('document.querySelector("[data-control=ComboBox1] .combobox-arrow").click()')
+        self.assertTrue(self.list_state('ComboBox1')['open'])
+        self.assertEqual(self.focused(), 'ComboBox1')
+        self.assertEqual(self.script('const e = document.activeElement; return [e.selectionStart, e.selectionEnd]'), [0, 6])
+        self.browser.driver.find_element('id', 'ComboBox1-list-0').click()
+        self.assertEqual(self.text('ComboBox1'), 'mesiac')
+        self.assertFalse(self.list_state('ComboBox1')['open'])
+        self.focus('ComboBox2')
+        self.keys(Keys.DOWN, modifier=Keys.ALT)
+        self.keys(Keys.DOWN, Keys.DOWN, Keys.DOWN, Keys.ENTER)
+        self.assertEqual(self.text('ComboBox2'), '/')
+        self.assertIsNone(self.dialog())
+
+
+class HandlersTest(PageCase):
+    def test_the_default_schedule_equals_the_desktops(self):
+        self.click('Button1')
+        self.assertEqual(self.text('Memo1').split('\n'), DESKTOP_DEFAULT_SCHEDULE)
+        self.assertIsNone(self.dialog())
+
+    def test_the_lines_of_one_click_are_put_in_with_one_assignment(self):
+        self.script('''
+            const memo = document.getElementById('Memo1');
+            const value = Object.getOwnPropertyDescriptor(HTMLTextAreaElement.prototype, 'value');
+            window.memo1Assignments = 0;
+            Object.defineProperty(memo, 'value', {
+              get() { return value.get.call(this); },
+              set(text) { window.memo1Assignments += 1; value.set.call(this, text); },
+            });''')
+        self.click('Button1')
+        self.assertEqual(self.script('return window.memo1Assignments'), 1)
+
+    def test_the_helper_calculator_reuses_its_result_through_x(self):
+        self.type_into('Edit4', '2')
+        self.type_into('ComboBox2', '*')
+        self.type_into('Edit5', '3,5')
+        self.click('Button2')
+        self.assertEqual(self.text('Memo2'), '7,000')
+        self.type_into('Edit4', 'x')
+        self.type_into('ComboBox2', '^')
+        self.type_into('Edit5', '2')
+        self.click('Button2')
+        self.assertEqual(self.text('Memo2'), '49,000')
+        self.type_into('Edit5', 'x')
+        self.type_into('ComboBox2', 'nič')
+        self.click('Button2')
+        self.assertEqual(self.text('Memo2'), '49,000')
+
+    def test_lines_written_before_an_error_are_shown_before_its_dialog(self):
+        self.type_into('Edit1', '1e307')
+        self.type_into('Edit2', '1000')
+        self.click('Button1')
+        dialog = self.wait_for_dialog()
+        self.assertEqual(dialog['text'], error_dialog_text('Floating point overflow.'))
+        self.assertEqual(len(self.text('Memo1').split('\n')), 1)
+
+
+class DialogsTest(PageCase):
+    def test_the_information_message(self):
+        self.type_into('Edit3', '0')
+        for dismiss in ('enter', 'escape', 'ok', 'close'):
+            with self.subTest(dismiss):
+                self.click('Button1')
+                dialog = self.wait_for_dialog()
+                self.assertEqual(dialog['caption'], DIALOG_CAPTION)
+                self.assertEqual(dialog['text'], 'Zadali ste zlý počet úrokovacích období!')
+                self.assertEqual(dialog['buttons'], [['OK', 'o']])
+                self.assertFalse(dialog['errorSymbol'])
+                self.assertTrue(dialog['modal'])
+                self.assertTrue(dialog['textReadOnly'])
+                self.assertEqual(dialog['focused'], 'OK')
+                if dismiss == 'enter':
+                    self.keys(Keys.ENTER)
+                elif dismiss == 'escape':
+                    self.keys(Keys.ESCAPE)
+                elif dismiss == 'ok':
+                    self.browser.driver.find_element('css selector', 'dialog[open] button').click()
+                else:
+                    self.script('document.querySelector("dialog[open]").close()')
+                self.wait_for_dialog_gone()
+                self.assertEqual(self.focused(), 'Button1')
+                self.assertFalse(self.program_ended())
+        self.assertEqual(self.text('Memo1'), '')
+
+    def test_the_error_dialog_and_ok(self):
+        self.type_into('Edit4', '1')
+        self.type_into('ComboBox2', '/')
+        self.type_into('Edit5', '0')
+        for answer in ('enter', 'enter-on-cancel', 'alt-o', 'ok'):
+            with self.subTest(answer):
+                self.click('Button2')
+                dialog = self.wait_for_dialog()
+                self.assertEqual(dialog['role'], 'alertdialog')
+                self.assertEqual(dialog['caption'], DIALOG_CAPTION)
+                self.assertEqual(dialog['text'], error_dialog_text('Division by zero.'))
+                self.assertEqual(dialog['textWhiteSpace'], 'pre-wrap')
+                self.assertEqual(dialog['buttons'], [['OK', 'o'], ['Cancel', '']])
+                self.assertTrue(dialog['errorSymbol'])
+                self.assertEqual(dialog['focused'], 'OK')
+                if answer == 'enter':
+                    self.keys(Keys.ENTER)
+                elif answer == 'enter-on-cancel':
+                    self.keys(Keys.TAB)
+                    self.assertEqual(self.focused(), 'Cancel')
+                    self.keys(Keys.ENTER)
+                elif answer == 'alt-o':
+                    self.keys('o', modifier=Keys.ALT)
+                else:
+                    self.browser.driver.find_element('css selector', 'dialog[open] button').click()
+                self.wait_for_dialog_gone()
+                self.assertFalse(self.program_ended())
+                self.assertEqual(self.focused(), 'Button2')
+                self.assertEqual(self.text('Memo2'), '')
+
+    def test_cancel_escape_and_closing_end_the_program(self):
+        for answer in ('cancel', 'escape', 'close'):
+            with self.subTest(answer):
+                self.browser.open(self.server.url)
+                self.type_into('Edit1', 'abc')
+                self.click('Button1')
+                dialog = self.wait_for_dialog()
+                self.assertEqual(dialog['text'], error_dialog_text('"abc" is an invalid float.'))
+                if answer == 'cancel':
+                    self.browser.driver.find_elements('css selector', 'dialog[open] button')[1].click()
+                elif answer == 'escape':
+                    self.keys(Keys.ESCAPE)
+                else:
+                    self.script('document.querySelector("dialog[open]").close()')
+                self.wait_for_dialog_gone()
+                self.assertTrue(self.program_ended())
+                notice = self.script('return document.getElementById("program").textContent')
+                self.assertIn('Program sa skončil.', notice)
+                self.assertEqual(self.script('return document.querySelectorAll("button, input, textarea, dialog").length'), 0)
+        self.browser.driver.find_element('css selector', '#program a').click()
+        self.browser.wait_ready()
+        self.assertEqual(self.text('Edit1'), '113,4')
+
+    def test_hostile_texts_are_shown_literally(self):
+        for typed, quoted in (('<b>tučné</b>', '<b>tučné</b>'), ('%s%d%n', '%s%d%n'), ('&amp;&', '&amp;&'),
+                              ('a\ud800b', 'a\ufffdb'), ('<img src=x onerror=alert(1)>', '<img src=x onerror=alert(1)>')):
+            with self.subTest(typed=typed):
+                self.paste_into('Edit1', typed)
+                self.click('Button1')
+                dialog = self.wait_for_dialog()
+                self.assertEqual(dialog['text'], error_dialog_text(f'"{quoted}" is an invalid float.'))
+                self.assertEqual(self.script('return document.querySelectorAll("b, img").length'), 0)
+                self.keys(Keys.ENTER)
+                self.wait_for_dialog_gone()
+        self.paste_into('Edit4', '<i>x</i>')
+        self.click('Button2')
+        self.assertEqual(self.wait_for_dialog()['text'], error_dialog_text('"<i>x</i>" is an invalid float.'))
+        self.keys(Keys.ENTER)
+
+    def test_a_long_message_is_shown_whole(self):
+        typed = 'ä' * 100_000
+        self.paste_into('Edit1', typed)
+        self.click('Button1')
+        dialog = self.wait_for_dialog()
+        self.assertEqual(dialog['text'], error_dialog_text(f'"{typed}" is an invalid float.'))
+        box = self.script('const t = document.querySelector("dialog[open] .dialog-text");'
+                          'const d = document.querySelector("dialog[open]").getBoundingClientRect();'
+                          'return [t.scrollHeight > t.clientHeight, t.scrollWidth <= t.clientWidth,'
+                          ' d.bottom <= innerHeight, d.right <= innerWidth]')
+        self.assertEqual(box, [True, True, True, True])
+        self.keys(Keys.ENTER)
+
+
+class EnglishTest(PageCase):
+    languages = 'en-US,en'
+
+    def test_a_point_is_the_decimal_separator(self):
+        self.click('Button1')
+        self.assertEqual(self.wait_for_dialog()['text'], error_dialog_text('"113,4" is an invalid float.'))
+        self.keys(Keys.ENTER)
+        self.assertEqual(self.text('Memo1'), '')
+        self.type_into('Edit1', '113.4')
+        self.click('Button1')
+        lines = self.text('Memo1').split('\n')
+        self.assertEqual(lines, [line.replace(',', '.') for line in DESKTOP_DEFAULT_SCHEDULE])
+
+
+class SmallScreenTest(PageCase):
+    def setUp(self):
+        self.browser.driver.execute_cdp_cmd('Emulation.setDeviceMetricsOverride',
+                                            {'width': 360, 'height': 740, 'deviceScaleFactor': 2, 'mobile': True})
+        super().setUp()
+
+    def test_the_window_scales_down_as_one(self):
+        description = self.browser.description()
+        frame = self.script('const r = document.querySelector(".window-frame").getBoundingClientRect();'
+                            'return [r.left, r.right, document.documentElement.scrollWidth, innerWidth]')
+        self.assertGreaterEqual(frame[0], 0)
+        self.assertLessEqual(frame[1], 360)
+        self.assertLessEqual(frame[2], frame[3])
+        scale = self.script('const r = document.querySelector(".client-area").getBoundingClientRect(); return r.width') / description['clientWidth']
+        self.assertLess(scale, 1)
+        for control in description['controls']:
+            box = self.script('''
+                const client = document.querySelector(".client-area").getBoundingClientRect();
+                const r = document.querySelector(`[data-control="${arguments[0]}"]`).getBoundingClientRect();
+                return [r.left - client.left, r.top - client.top, r.width, r.height];''', control['name'])
+            expected = [control['left'], control['top'], control['width'], control['height']]
+            for got, want in zip(box, expected):
+                self.assertAlmostEqual(got / scale, want, delta=0.01, msg=control['name'])
+        self.click('Button1')
+        self.assertEqual(len(self.text('Memo1').split('\n')), 63)
+
+
+class InstallableTest(unittest.TestCase):
+    def test_manifest_icons_and_service_worker(self):
+        with open(os.path.join(SITE, 'manifest.webmanifest'), encoding='utf-8') as file:
+            manifest = json.load(file)
+        self.assertEqual([manifest['lang'], manifest['start_url'], manifest['scope'], manifest['display']],
+                         ['sk', '.', './', 'standalone'])
+        self.assertTrue(manifest['name'])
+        icons = {(icon['sizes'], icon.get('purpose', 'any')): icon['src'] for icon in manifest['icons']}
+        self.assertEqual(set(icons), {('192x192', 'any'), ('512x512', 'any'), ('512x512', 'maskable')})
+        for (sizes, _), source in list(icons.items()) + [(('180x180', 'any'), 'apple-touch-icon.png')]:
+            with open(os.path.join(SITE, source), 'rb') as file:
+                header = file.read(24)
+            self.assertEqual(header[:8], b'\x89PNG\r\n\x1a\n')
+            self.assertEqual('%dx%d' % struct.unpack('>II', header[16:24]), sizes)
+        # The service worker keeps every file of the built folder but itself.
+        files = set()
+        for folder, _, names in os.walk(SITE):
+            files.update(os.path.relpath(os.path.join(folder, name), SITE) for name in names)
+        files.discard('sw.js')
+        with open(os.path.join(SITE, 'sw.js'), encoding='utf-8') as file:
+            worker = file.read()
+        listed = json.loads(worker.split('const FILES = ', 1)[1].split(';', 1)[0])
+        self.assertEqual(set(listed), files | {'./'})
+
+
+class SecurityTest(unittest.TestCase):
+    def test_nothing_runs_or_styles_from_inline_text(self):
+        with open(os.path.join(SITE, 'index.html'), encoding='utf-8') as file:
+            page = file.read()
+        self.assertIn('<meta http-equiv="Content-Security-Policy" content="default-src \'self\'; '
+                      'script-src \'self\' \'wasm-unsafe-eval\'">', page)
+        self.assertNotIn('<style', page)
+        self.assertNotIn(' style=', page)
+        self.assertEqual(page.count('<script'), page.count('<script src='))
+        for script in ('sporenie.js', 'app.js', 'sw.js'):
+            with open(os.path.join(SITE, script), encoding='utf-8') as file:
+                code = file.read()
+            self.assertNotIn('new Function', code, script)
+            self.assertNotIn('eval(', code, script)
+            self.assertNotIn('innerHTML', code, script)
+            self.assertNotIn('localStorage', code, script)
+
+
+class NoticesTest(unittest.TestCase):
+    @classmethod
+    def setUpClass(cls):
+        cls.server = PageServer(SITE)
+
+    @classmethod
+    def tearDownClass(cls):
+        cls.server.stop()
+
+    def setUp(self):
+        self.browser = Browser()
+
+    def tearDown(self):
+        self.browser.quit()
+
+    def program_text(self):
+        return self.browser.script('return document.getElementById("program").textContent')
+
+    def test_without_webassembly(self):
+        self.browser.driver.execute_cdp_cmd('Page.addScriptToEvaluateOnNewDocument',
+                                            {'source': 'delete globalThis.WebAssembly;'})
+        self.browser.driver.get(self.server.url)
+        self.browser.wait_for('return document.querySelector(".notice") !== null')
+        self.assertIn('WebAssembly', self.program_text())
+        self.assertEqual(self.browser.script('return document.querySelectorAll("button, input").length'), 0)
+
+    def test_opened_from_a_file(self):
+        self.browser.driver.get('file://' + os.path.join(SITE, 'index.html'))
+        self.browser.wait_for('return document.querySelector(".notice") !== null')
+        self.assertIn('zo súboru', self.program_text())
+
+    def test_no_click_before_the_module_is_ready(self):
+        # When the document has loaded, the page's scripts have run but the module
+        # cannot be ready yet: the page shows its loading state and no control.
+        self.browser.driver.execute_cdp_cmd('Page.addScriptToEvaluateOnNewDocument', {'source': """
+            document.addEventListener('DOMContentLoaded', () => {
+              window.atLoad = [document.querySelectorAll('button, input, textarea').length,
+                               document.getElementById('status').textContent];
+            });"""})
+        self.browser.open(self.server.url)
+        self.assertEqual(self.browser.script('return window.atLoad'), [0, 'Kalkulačka sa načítava…'])
+
+    def test_a_module_that_does_not_arrive(self):
+        self.browser.driver.execute_cdp_cmd('Network.enable', {})
+        self.browser.driver.execute_cdp_cmd('Network.setBlockedURLs', {'urls': ['*sporenie.wasm']})
+        self.browser.driver.get(self.server.url)
+        self.browser.wait_for('return document.querySelector(".notice") !== null')
+        self.assertIn('nepodarilo načítať', self.program_text())
+        self.assertEqual(self.browser.script('return document.querySelectorAll("button, input").length'), 0)
+
+
+class OfflineTest(unittest.TestCase):
+    def test_the_page_opens_and_computes_with_the_server_gone(self):
+        server = PageServer(SITE)
+        browser = Browser()
+        try:
+            browser.open(server.url)
+            browser.wait_for('return navigator.serviceWorker.controller !== null', 20)
+            server.stop()
+            browser.open(server.url)
+            browser.driver.find_element('id', 'Button1').click()
+            self.assertEqual(browser.script('return document.getElementById("Memo1").value').split('\n'),
+                             DESKTOP_DEFAULT_SCHEDULE)
+        finally:
+            browser.quit()
+            server.stop()
+
+
+if __name__ == '__main__':
+    SITE = os.path.abspath(sys.argv.pop(1))
+    unittest.main(verbosity=2)
