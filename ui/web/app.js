@@ -421,12 +421,12 @@
         answer(result);
       };
       let defaultButton = null;
-      for (const spec of kind.buttons) {
+      for (const described of kind.buttons) {
         const button = element('button');
         button.type = 'button';
-        buttonCaption(button, spec.caption);
-        button.addEventListener('click', () => finish(spec.result));
-        if (spec.result === kind.defaultResult) defaultButton = button;
+        buttonCaption(button, described.caption);
+        button.addEventListener('click', () => finish(described.result));
+        if (described.result === kind.defaultResult) defaultButton = button;
         row.append(button);
       }
       dialog.append(heading, body, row);
