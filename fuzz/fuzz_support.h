@@ -3,10 +3,8 @@
 // of an input into texts, the defined error kinds with their texts, and a check
 // that reports a broken property and stops (libFuzzer then saves the input).
 
-#include <cfloat>
 #include <cstdint>
 #include <cstdio>
-#include <cstring>
 #include <cstdlib>
 #include <string>
 #include <string_view>
@@ -17,25 +15,6 @@
 #include "core/number_text.h"
 
 namespace fuzz {
-
-// The host's `long double`, where it is the 80-bit format, for checks against
-// the C library.
-#if LDBL_MANT_DIG == 64 && LDBL_MAX_EXP == 16384
-#define SPORENIE_HOST_HAS_X87_LONG_DOUBLE 1
-inline long double HostLongDouble(core::Extended v) {
-    const core::ExtendedBits bits = core::ToBits(v);
-    long double host = 0;
-    std::memcpy(&host, bits.data(), bits.size());
-    return host;
-}
-inline core::Extended FromHostLongDouble(long double host) {
-    core::ExtendedBits bits{};
-    std::memcpy(bits.data(), &host, bits.size());
-    return core::FromBits(bits);
-}
-#else
-#define SPORENIE_HOST_HAS_X87_LONG_DOUBLE 0
-#endif
 
 [[noreturn]] inline void Fail(const std::string& what) {
     std::fprintf(stderr, "PROPERTY BROKEN: %s\n", what.c_str());

@@ -12,6 +12,7 @@
 #include <optional>
 #include <string>
 
+#include "../core/tests/float_bits.h"  // the host's long double, where it is the 80-bit format
 #include "core/number_text.h"
 #include "fuzz_support.h"
 
@@ -87,8 +88,8 @@ void CompareWithStrtold(long double value, const NumberShape& shape, const std::
     fuzz::Check(end == pointForm.c_str() + pointForm.size(),
                 context + ": strtold stops early in " + fuzz::Shown(pointForm));
 
-    const std::string got = ToText(fuzz::FromHostLongDouble(value));
-    const std::string expected = ToText(fuzz::FromHostLongDouble(reference));
+    const std::string got = ToText(FromBits(testing_support::HostBits(value)));
+    const std::string expected = ToText(FromBits(testing_support::HostBits(reference)));
     if (exactCase) {
         fuzz::Check(std::memcmp(&value, &reference, 10) == 0,
                     context + ": " + got + " where strtold(" + fuzz::Shown(pointForm) + ") gives " + expected);
@@ -157,7 +158,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     fuzz::Check(IsFinite(value), context + ": a value that is not finite");
     fuzz::Check(SignBit(value) == shape->negative, context + ": the value lost the text's sign");
 #if SPORENIE_HOST_HAS_X87_LONG_DOUBLE
-    CompareWithStrtold(fuzz::HostLongDouble(value), *shape, *pointForm, exactCase, context);
+    CompareWithStrtold(testing_support::HostLongDouble(value), *shape, *pointForm, exactCase, context);
 #endif
     return 0;
 }
