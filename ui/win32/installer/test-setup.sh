@@ -14,18 +14,7 @@ caption='Kalkulačka - sporenie s pravidelným vkladom'
 publisher='Tím Sporenie'
 key='Software\Microsoft\Windows\CurrentVersion\Uninstall\Sporenie'
 
-work=$(mktemp -d)
-cleanup() {
-  wineserver -k 2>/dev/null || true
-  rm -rf "$work"
-}
-trap cleanup EXIT INT TERM
-# Nothing may reach the host's desktop menus.
-export WINEPREFIX="$work/wine" WINEARCH=win64 WINEDEBUG=-all \
-  WINEDLLOVERRIDES="mscoree,mshtml=;winemenubuilder.exe=d"
-mkdir -p "$WINEPREFIX"
-wineserver -p >/dev/null 2>&1  # one server for all the steps: each starts in a moment
-wineboot -i >"$work/wineboot.log" 2>&1 || { cat "$work/wineboot.log"; exit 1; }
+. "$(dirname "$0")/../tests/fresh-wine-prefix.sh"
 
 say() { printf '%s\n' "$*"; }  # no backslash escapes, unlike echo
 fail() { say "FAIL: $*" >&2; exit 1; }
