@@ -23,18 +23,15 @@ std::string BufferedView::Text(ControlId id) const {
 
 void BufferedView::ClearLines(ControlId memo) {
     pending_[IndexOf(memo)] = {.replaces = true, .lines = {}};
-    changed_[IndexOf(memo)] = true;
 }
 
 void BufferedView::AddLine(ControlId memo, std::string line) {
     pending_[IndexOf(memo)].lines.push_back(std::move(line));
-    changed_[IndexOf(memo)] = true;
 }
 
 void BufferedView::SetText(ControlId memo, const std::string& text) {
     pending_[IndexOf(memo)] = {.replaces = true, .lines = {}};
     if (!text.empty()) pending_[IndexOf(memo)].lines.push_back(text);
-    changed_[IndexOf(memo)] = true;
 }
 
 void BufferedView::ShowMessage(std::string_view text) {
@@ -44,9 +41,8 @@ void BufferedView::ShowMessage(std::string_view text) {
 
 void BufferedView::ShowMemoChanges() const {
     for (std::size_t i = 0; i < kControlCount; ++i) {
-        if (!changed_[i]) continue;
+        if (!pending_[i].Pending()) continue;
         const MemoChange change = std::exchange(pending_[i], {});
-        changed_[i] = false;
         WriteMemo(kControls[i].id, change);
     }
 }

@@ -24,6 +24,9 @@ namespace form {
 struct MemoChange {
     bool replaces = false;
     std::vector<std::string> lines;
+
+    // Whether there is anything to show: the box is replaced, or lines follow.
+    bool Pending() const { return replaces || !lines.empty(); }
 };
 
 // Joins lines with LF between them.
@@ -49,7 +52,6 @@ protected:
 
 private:
     mutable std::array<MemoChange, kControlCount> pending_{};
-    mutable std::array<bool, kControlCount> changed_{};
 };
 
 // Runs handler on the view with the settings of this click, then shows the boxes'
