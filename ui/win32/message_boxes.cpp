@@ -3,6 +3,7 @@
 #include <commctrl.h>
 
 #include <algorithm>
+#include <string_view>
 #include <vector>
 
 #include "win32/utf.h"
@@ -147,8 +148,9 @@ void Wrap(HWND box, TextView& view, int width) {
             if (pos + n == end && length >= n) {
                 length = n;  // the rest of the paragraph fits
             } else if (length < n) {
-                const std::size_t blank = text.find_last_of(L' ', pos + length - 1);
-                if (blank != std::wstring::npos && blank > pos) length = blank + 1 - pos;
+                // The line ends after its last blank, looked for on the line alone.
+                const std::size_t blank = std::wstring_view(text).substr(pos, length).find_last_of(L' ');
+                if (blank != std::wstring_view::npos && blank > 0) length = blank + 1;
             }
             view.lines.push_back({pos, std::min(length, end - pos)});
             pos += std::min(length, end - pos);
