@@ -104,8 +104,6 @@ struct TextView {
     bool selected = false;
 };
 
-TextView& ViewOf(HWND box) { return *reinterpret_cast<TextView*>(GetWindowLongPtrW(box, 0)); }
-
 int VisibleLines(HWND box, const TextView& view) {
     RECT client{};
     GetClientRect(box, &client);
@@ -116,6 +114,9 @@ void UpdateScrollBar(HWND box, TextView& view) {
     const int page = VisibleLines(box, view);
     const int last = std::max(0, static_cast<int>(view.lines.size()) - page);
     view.top = std::clamp(view.top, 0, last);
+    // Setting the range of a scroll bar the box lacks would add one, narrow the box
+    // and wrap the whole text again; the dialog gives the box one when it needs it.
+    if ((GetWindowLongPtrW(box, GWL_STYLE) & WS_VSCROLL) == 0) return;
     SCROLLINFO info{sizeof info, SIF_RANGE | SIF_PAGE | SIF_POS, 0, static_cast<int>(view.lines.size()) - 1,
                     static_cast<UINT>(page), view.top, 0};
     SetScrollInfo(box, SB_VERT, &info, TRUE);

@@ -118,6 +118,7 @@ struct RealBox {
     bool ownerDisabled = false;
     bool insideWorkArea = false;  // the whole dialog, frame and all
     bool buttonsInSight = false;  // inside the dialog's client area
+    bool scrollsToItsLastLine = false;  // a scroll bar over all its lines, reaching the last with Ctrl+End
 };
 RealBox* g_realBox = nullptr;
 
@@ -198,6 +199,20 @@ void CALLBACK AnswerRealBox(HWND, UINT, UINT_PTR timer, DWORD) {
     seen.buttonsInSight = true;
     for (const HWND button : {ok, cancel})
         if (button != nullptr) seen.buttonsInSight = seen.buttonsInSight && IsWindowVisible(button) && Contains(client, PlaceOf(button));
+
+    SCROLLINFO scroll{};
+    scroll.cbSize = sizeof scroll;
+    scroll.fMask = SIF_ALL;
+    const auto lineCount = static_cast<int>(SendMessageW(children.textBox, EM_GETLINECOUNT, 0, 0));
+    if ((GetWindowLongPtrW(children.textBox, GWL_STYLE) & WS_VSCROLL) != 0 &&
+        GetScrollInfo(children.textBox, SB_VERT, &scroll) && scroll.nMin == 0 && scroll.nMax == lineCount - 1 &&
+        scroll.nPage > 0) {
+        SetControlKey(true);
+        SendMessageW(children.textBox, WM_KEYDOWN, VK_END, 1);
+        SetControlKey(false);
+        GetScrollInfo(children.textBox, SB_VERT, &scroll);
+        seen.scrollsToItsLastLine = scroll.nPos == lineCount - static_cast<int>(scroll.nPage);
+    }
 
     SetControlKey(true);
     SendMessageW(children.textBox, WM_KEYDOWN, 'A', 1);
@@ -926,7 +941,8 @@ INSTANTIATE_TEST_SUITE_P(MessageBoxes, Form1RealErrorEnds,
                          });
 
 // A long text pasted into Edit1 is quoted whole: the dialog still fits the work
-// area with its buttons in sight, holds the whole text and copies it whole.
+// area with its buttons in sight, holds the whole text, scrolls to its end and
+// copies it whole.
 // The text is letters: Wine's edit control analyses a run of digits in time that
 // grows with the square of its length (a megabyte of them would take it many
 // minutes to take in and to paint), while the window does the same for either.
@@ -966,6 +982,7 @@ protected:
         EXPECT_TRUE(realBox_->copied == composed) << "the copy holds " << realBox_->copied.size() << " characters";
         EXPECT_TRUE(realBox_->insideWorkArea);
         EXPECT_TRUE(realBox_->buttonsInSight);
+        EXPECT_TRUE(realBox_->scrollsToItsLastLine);
         EXPECT_TRUE(realBox_->okFocusedAndDefault);
         EXPECT_TRUE(IsWindow(Window()));
         EXPECT_TRUE(IsWindowEnabled(Window()));
