@@ -81,8 +81,10 @@ int main(int argc, char** argv) {
     const HHOOK hook = SetWindowsHookExW(WH_GETMESSAGE, OnGetMessage, nullptr, GetCurrentThreadId());
 
     for (const long length : lengths) {
-        // Digits with a letter at the end: an invalid deposit, quoted whole in the message.
-        const std::wstring deposit = std::wstring(static_cast<std::size_t>(length - 1), L'7') + L'x';
+        // Letters, an invalid deposit quoted whole in the message. Not digits: Wine's edit
+        // control takes in and paints a run of digits in time growing with the square of
+        // its length, which would keep a megabyte from ever reaching Edit1.
+        const std::wstring deposit(static_cast<std::size_t>(length), L'x');
         SetWindowTextW(form.Control(form::ControlId::Edit1), deposit.c_str());
         Pump();
         std::vector<double> times;
@@ -90,6 +92,9 @@ int main(int argc, char** argv) {
         for (int run = 0; run < runs; ++run) {
             Watch watch;
             g_watch = &watch;
+            // The focus in Edit1, as after pasting there: the click takes it to the button.
+            SetFocus(form.Control(form::ControlId::Edit1));
+            Pump();
             watch.clicked = Clock::now();
             SendMessageW(form.Control(form::ControlId::Button1), BM_CLICK, 0, 0);  // returns after OK
             Pump();

@@ -3,6 +3,7 @@
 #include <commctrl.h>
 
 #include <algorithm>
+#include <string_view>
 #include <vector>
 
 #include "win32/utf.h"
@@ -103,8 +104,6 @@ struct TextView {
     bool selected = false;
 };
 
-TextView& ViewOf(HWND box) { return *reinterpret_cast<TextView*>(GetWindowLongPtrW(box, 0)); }
-
 int VisibleLines(HWND box, const TextView& view) {
     RECT client{};
     GetClientRect(box, &client);
@@ -115,6 +114,9 @@ void UpdateScrollBar(HWND box, TextView& view) {
     const int page = VisibleLines(box, view);
     const int last = std::max(0, static_cast<int>(view.lines.size()) - page);
     view.top = std::clamp(view.top, 0, last);
+    // Setting the range of a scroll bar the box lacks would add one, narrow the box
+    // and wrap the whole text again; the dialog gives the box one when it needs it.
+    if ((GetWindowLongPtrW(box, GWL_STYLE) & WS_VSCROLL) == 0) return;
     SCROLLINFO info{sizeof info, SIF_RANGE | SIF_PAGE | SIF_POS, 0, static_cast<int>(view.lines.size()) - 1,
                     static_cast<UINT>(page), view.top, 0};
     SetScrollInfo(box, SB_VERT, &info, TRUE);
@@ -147,8 +149,9 @@ void Wrap(HWND box, TextView& view, int width) {
             if (pos + n == end && length >= n) {
                 length = n;  // the rest of the paragraph fits
             } else if (length < n) {
-                const std::size_t blank = text.find_last_of(L' ', pos + length - 1);
-                if (blank != std::wstring::npos && blank > pos) length = blank + 1 - pos;
+                // The line ends after its last blank, looked for on the line alone.
+                const std::size_t blank = std::wstring_view(text).substr(pos, length).find_last_of(L' ');
+                if (blank != std::wstring_view::npos && blank > 0) length = blank + 1;
             }
             view.lines.push_back({pos, std::min(length, end - pos)});
             pos += std::min(length, end - pos);

@@ -118,6 +118,7 @@ struct RealBox {
     bool ownerDisabled = false;
     bool insideWorkArea = false;  // the whole dialog, frame and all
     bool buttonsInSight = false;  // inside the dialog's client area
+    bool scrollsToItsLastLine = false;  // a scroll bar over all its lines, reaching the last with Ctrl+End
 };
 RealBox* g_realBox = nullptr;
 
@@ -198,6 +199,20 @@ void CALLBACK AnswerRealBox(HWND, UINT, UINT_PTR timer, DWORD) {
     seen.buttonsInSight = true;
     for (const HWND button : {ok, cancel})
         if (button != nullptr) seen.buttonsInSight = seen.buttonsInSight && IsWindowVisible(button) && Contains(client, PlaceOf(button));
+
+    SCROLLINFO scroll{};
+    scroll.cbSize = sizeof scroll;
+    scroll.fMask = SIF_ALL;
+    const auto lineCount = static_cast<int>(SendMessageW(children.textBox, EM_GETLINECOUNT, 0, 0));
+    if ((GetWindowLongPtrW(children.textBox, GWL_STYLE) & WS_VSCROLL) != 0 &&
+        GetScrollInfo(children.textBox, SB_VERT, &scroll) && scroll.nMin == 0 && scroll.nMax == lineCount - 1 &&
+        scroll.nPage > 0) {
+        SetControlKey(true);
+        SendMessageW(children.textBox, WM_KEYDOWN, VK_END, 1);
+        SetControlKey(false);
+        GetScrollInfo(children.textBox, SB_VERT, &scroll);
+        seen.scrollsToItsLastLine = scroll.nPos == lineCount - static_cast<int>(scroll.nPage);
+    }
 
     SetControlKey(true);
     SendMessageW(children.textBox, WM_KEYDOWN, 'A', 1);
@@ -925,22 +940,41 @@ INSTANTIATE_TEST_SUITE_P(MessageBoxes, Form1RealErrorEnds,
                              }
                          });
 
-// A long text typed into Edit1 is quoted whole: the dialog still fits the work
-// area with its buttons in sight, holds the whole text and copies it whole.
-// Under Wine a click with a megabyte in Edit1 takes more than 100 s before the
-// dialog opens (where that time goes was not examined), so every test pass
-// quotes 100 KB and the megabyte runs are left to --gtest_also_run_disabled_tests.
+// A long text pasted into Edit1 is quoted whole: the dialog still fits the work
+// area with its buttons in sight, holds the whole text, scrolls to its end and
+// copies it whole.
+// The text is letters: Wine's edit control analyses a run of digits in time that
+// grows with the square of its length (a megabyte of them would take it many
+// minutes to take in and to paint), while the window does the same for either.
 constexpr std::size_t kLongDeposit = 100 << 10;
 constexpr std::size_t kMegabyteDeposit = 1 << 20;
 
-std::wstring LongDeposit(std::size_t length) { return std::wstring(length - 1, L'7') + L'x'; }
+std::wstring LongDeposit(std::size_t length) { return std::wstring(length, L'x'); }
+
+void PutOnClipboard(const std::wstring& text) {
+    ASSERT_TRUE(OpenClipboard(nullptr));
+    EmptyClipboard();
+    const HGLOBAL memory = GlobalAlloc(GMEM_MOVEABLE, (text.size() + 1) * sizeof(wchar_t));
+    ASSERT_NE(memory, nullptr);
+    std::copy_n(text.c_str(), text.size() + 1, static_cast<wchar_t*>(GlobalLock(memory)));
+    GlobalUnlock(memory);
+    SetClipboardData(CF_UNICODETEXT, memory);
+    CloseClipboard();
+}
 
 class Form1LongError : public Form1Window {
 protected:
+    // As Ctrl+V in the field: what it takes in is bounded by its text limit.
+    void Paste(ControlId id, const std::wstring& text) {
+        PutOnClipboard(text);
+        SendMessageW(Control(id), EM_SETSEL, 0, -1);
+        SendMessageW(Control(id), WM_PASTE, 0, 0);
+    }
+
     void FitsTheScreenCopiesWholeAndOkGoesOn(std::size_t length) {
         realBox_.emplace();
         const std::wstring deposit = LongDeposit(length);
-        Type(ControlId::Edit1, deposit.c_str());
+        Paste(ControlId::Edit1, deposit);
         Click(ControlId::Button1);
         ASSERT_TRUE(realBox_->seen);
         const std::wstring composed = L"\"" + deposit + L"\" is an invalid float." + kErrorDialogTail;
@@ -948,26 +982,27 @@ protected:
         EXPECT_TRUE(realBox_->copied == composed) << "the copy holds " << realBox_->copied.size() << " characters";
         EXPECT_TRUE(realBox_->insideWorkArea);
         EXPECT_TRUE(realBox_->buttonsInSight);
+        EXPECT_TRUE(realBox_->scrollsToItsLastLine);
         EXPECT_TRUE(realBox_->okFocusedAndDefault);
         EXPECT_TRUE(IsWindow(Window()));
         EXPECT_TRUE(IsWindowEnabled(Window()));
-        EXPECT_EQ(Text(ControlId::Edit1), deposit) << "the window is as the handler left it";
+        EXPECT_TRUE(Text(ControlId::Edit1) == deposit) << "Edit1 holds the whole paste, as the handler left it";
     }
 
     void EndsTheProgramWithStatusZeroOnCancel(std::size_t length) {
         realBox_.emplace();
         realBox_->answer = RealAnswer::CancelButton;
-        Type(ControlId::Edit1, LongDeposit(length).c_str());
+        Paste(ControlId::Edit1, LongDeposit(length));
         EXPECT_EXIT(Click(ControlId::Button1), testing::ExitedWithCode(0), "");
     }
 };
 
 TEST_F(Form1LongError, FitsTheScreenCopiesWholeAndOkGoesOn) { FitsTheScreenCopiesWholeAndOkGoesOn(kLongDeposit); }
 TEST_F(Form1LongError, EndsTheProgramWithStatusZeroOnCancel) { EndsTheProgramWithStatusZeroOnCancel(kLongDeposit); }
-TEST_F(Form1LongError, DISABLED_MegabyteFitsTheScreenCopiesWholeAndOkGoesOn) {
+TEST_F(Form1LongError, MegabyteFitsTheScreenCopiesWholeAndOkGoesOn) {
     FitsTheScreenCopiesWholeAndOkGoesOn(kMegabyteDeposit);
 }
-TEST_F(Form1LongError, DISABLED_MegabyteEndsTheProgramWithStatusZeroOnCancel) {
+TEST_F(Form1LongError, MegabyteEndsTheProgramWithStatusZeroOnCancel) {
     EndsTheProgramWithStatusZeroOnCancel(kMegabyteDeposit);
 }
 
