@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "win32/utf.h"
+#include "win32/window_font.h"
 
 namespace win32 {
 namespace {
@@ -337,16 +338,6 @@ int WrappedTextWidth(HWND window, HFONT font, const wchar_t* text, int maxWidth)
     SelectObject(dc, old);
     ReleaseDC(window, dc);
     return std::min<int>(rect.right - rect.left, maxWidth);
-}
-
-TEXTMETRICW FontMetrics(HWND window, HFONT font) {
-    const HDC dc = GetDC(window);
-    const HGDIOBJ old = SelectObject(dc, font);
-    TEXTMETRICW metrics{};
-    GetTextMetricsW(dc, &metrics);
-    SelectObject(dc, old);
-    ReleaseDC(window, dc);
-    return metrics;
 }
 
 // Makes the controls and sizes the dialog for the text: as wide as its longest

@@ -17,12 +17,7 @@ constexpr wchar_t kDialogFace[] = L"MS Shell Dlg 2";
 int CharacterHeight(const LOGFONTW& logical) {
     if (logical.lfHeight < 0) return -logical.lfHeight;
     const HFONT font = CreateFontIndirectW(&logical);
-    const HDC screen = GetDC(nullptr);
-    const HGDIOBJ previous = SelectObject(screen, font);
-    TEXTMETRICW metrics{};
-    GetTextMetricsW(screen, &metrics);
-    SelectObject(screen, previous);
-    ReleaseDC(nullptr, screen);
+    const TEXTMETRICW metrics = FontMetrics(nullptr, font);
     DeleteObject(font);
     return metrics.tmHeight - metrics.tmInternalLeading;
 }
@@ -63,6 +58,16 @@ HFONT CreateWindowFont(const LOGFONTW& messageFont) {
     if (const HFONT font = LargestThatFits(dialog, from)) return font;
     dialog.lfHeight = -kSmallestHeight;
     return CreateFontIndirectW(&dialog);
+}
+
+TEXTMETRICW FontMetrics(HWND window, HFONT font) {
+    const HDC dc = GetDC(window);
+    const HGDIOBJ previous = SelectObject(dc, font);
+    TEXTMETRICW metrics{};
+    GetTextMetricsW(dc, &metrics);
+    SelectObject(dc, previous);
+    ReleaseDC(window, dc);
+    return metrics;
 }
 
 SIZE LabelSize(HFONT font, const std::wstring& text) {

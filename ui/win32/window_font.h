@@ -26,6 +26,9 @@ HFONT CreateWindowFont(const LOGFONTW& messageFont);
 // clear of the others.
 bool LayoutHolds(HFONT font);
 
+// The font's metrics on the window's display (the screen's for nullptr).
+TEXTMETRICW FontMetrics(HWND window, HFONT font);
+
 // A label's size for its text in the font: lines break only at the text's own
 // line breaks.
 SIZE LabelSize(HFONT font, const std::wstring& text);
