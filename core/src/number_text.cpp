@@ -39,9 +39,11 @@ std::optional<std::string> NormaliseSeparators(std::string_view text, const Form
     const std::string& thousands = settings.thousandSeparator;
     if (thousands != decimal && text.find(thousands) != std::string_view::npos) return std::nullopt;
     if (decimal != "." && text.find('.') != std::string_view::npos) return std::nullopt;
-    std::string normalised(text);
-    if (const std::size_t at = normalised.find(decimal); at != std::string::npos)
-        normalised.replace(at, decimal.size(), ".");
+    const std::size_t at = text.find(decimal);
+    if (at == std::string_view::npos) return std::string(text);
+    std::string normalised(text.substr(0, at));
+    normalised += '.';
+    normalised += text.substr(at + decimal.size());
     return normalised;
 }
 

@@ -131,12 +131,12 @@ TEST(StrToFloatOracle, AgreesWithCorrectlyRoundedStrtold) {
         std::string mantissa;
         for (int i = 0; i < digits; ++i) mantissa += static_cast<char>('0' + random() % 10);
         const int fractionDigits = static_cast<int>(random() % (digits + 1));
-        std::string text = mantissa.substr(0, static_cast<std::size_t>(digits - fractionDigits)) + "." +
-                           mantissa.substr(static_cast<std::size_t>(digits - fractionDigits));
         const int scale = static_cast<int>(random() % 55) - 27;  // the decimal scale e - q
         const int exponent = scale + fractionDigits;
-        text += "e" + std::to_string(exponent);
-        if (random() % 2) text.insert(0, "-");
+        const std::string sign = random() % 2 ? "-" : "";
+        const std::string text = sign + mantissa.substr(0, static_cast<std::size_t>(digits - fractionDigits)) + "." +
+                                 mantissa.substr(static_cast<std::size_t>(digits - fractionDigits)) + "e" +
+                                 std::to_string(exponent);
         const core::ExtendedBits expected = testing_support::HostBits(std::strtold(text.c_str(), nullptr));
         ASSERT_EQ(core::ToBits(StrToFloat(text, point)), expected) << text;
     }
