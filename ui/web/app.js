@@ -506,10 +506,11 @@
 
   // Offline use once opened: where the page is a secure context (HTTPS or this
   // computer), a service worker keeps every file of it. Registered once the
-  // window is up, so that its downloads do not delay the first one.
+  // window has been painted, so that neither its start nor its downloads delay
+  // the window.
   function keepForOffline() {
     if ('serviceWorker' in navigator && window.isSecureContext) {
-      navigator.serviceWorker.register('sw.js').catch(() => {});
+      requestAnimationFrame(() => setTimeout(() => navigator.serviceWorker.register('sw.js').catch(() => {})));
     }
   }
 
