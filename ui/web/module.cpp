@@ -46,6 +46,7 @@ std::string TextOf(const val& text) {
     const auto target = reinterpret_cast<unsigned char*>(bytes.data());
     const val written = encoder.call<val>("encodeInto", text, val(emscripten::typed_memory_view(bytes.size(), target)));
     bytes.resize(written["written"].as<std::size_t>());
+    bytes.shrink_to_fit();  // a long text is handled with no room to spare
     return bytes;
 }
 
