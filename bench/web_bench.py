@@ -104,13 +104,17 @@ def handler_times(url, runs):
 def dialog_times(url):
     browser = Browser()
     try:
-        for megabytes in (1, 10):
-            browser.open(url)
-            browser.driver.execute_async_script(SET_TEXT, 'Edit1', 'a' * (megabytes * 1_000_000))
-            handled, painted = timed_click(browser, 'Button1')
+        for megabytes, runs in ((1, 5), (10, 1)):
+            times = []
+            for _ in range(runs):
+                browser.open(url)
+                browser.driver.execute_async_script(SET_TEXT, 'Edit1', 'a' * (megabytes * 1_000_000))
+                times.append(timed_click(browser, 'Button1'))
             length = browser.script('return document.querySelector("dialog[open] .dialog-text").value.length')
-            print(f'Error dialog quoting a {megabytes} MB text ({length} characters): in the handler and laid out '
-                  f'{handled:.0f} ms, painted {painted:.0f} ms')
+            painted = [t[1] for t in times]
+            print(f'Error dialog quoting a {megabytes} MB text ({length} characters, median of {runs}): in the handler '
+                  f'and laid out {statistics.median(t[0] for t in times):.0f} ms, painted {statistics.median(painted):.0f} ms'
+                  f' (min {min(painted):.0f}, max {max(painted):.0f})')
     finally:
         browser.quit()
 
