@@ -40,9 +40,12 @@ const handled = performance.now() - start;
 requestAnimationFrame(() => setTimeout(() => done([handled, performance.now() - start])));
 '''
 
+# Puts a text in a field as typing would have: the field has been laid out and
+# painted with it before anything is clicked.
 SET_TEXT = '''
-const field = document.getElementById(arguments[0]);
-field.value = arguments[1];
+const [field, text, done] = [document.getElementById(arguments[0]), arguments[1], arguments[arguments.length - 1]];
+field.value = text;
+requestAnimationFrame(() => setTimeout(done));
 '''
 
 
@@ -89,7 +92,7 @@ def handler_times(url, runs):
         default = [timed_click(browser, 'Button1') for _ in range(runs)]
         print(f'Default schedule, 63 lines (ms, median of {runs}): in the handler and laid out '
               f'{statistics.median(d[0] for d in default):.1f}, painted {statistics.median(d[1] for d in default):.1f}')
-        browser.script(SET_TEXT, 'Edit3', '100000')
+        browser.driver.execute_async_script(SET_TEXT, 'Edit3', '100000')
         long = [timed_click(browser, 'Button1') for _ in range(3)]
         lines = browser.script('return document.getElementById("Memo1").value.split("\\n").length')
         print(f'100,000 periods, {lines} lines (ms, median of 3): in the handler and laid out '
@@ -101,13 +104,17 @@ def handler_times(url, runs):
 def dialog_times(url):
     browser = Browser()
     try:
-        for megabytes in (1, 10):
-            browser.open(url)
-            browser.script(SET_TEXT, 'Edit1', 'a' * (megabytes * 1_000_000))
-            handled, painted = timed_click(browser, 'Button1')
+        for megabytes, runs in ((1, 5), (10, 1)):
+            times = []
+            for _ in range(runs):
+                browser.open(url)
+                browser.driver.execute_async_script(SET_TEXT, 'Edit1', 'a' * (megabytes * 1_000_000))
+                times.append(timed_click(browser, 'Button1'))
             length = browser.script('return document.querySelector("dialog[open] .dialog-text").value.length')
-            print(f'Error dialog quoting a {megabytes} MB text ({length} characters): in the handler and laid out '
-                  f'{handled:.0f} ms, painted {painted:.0f} ms')
+            painted = [t[1] for t in times]
+            print(f'Error dialog quoting a {megabytes} MB text ({length} characters, median of {runs}): in the handler '
+                  f'and laid out {statistics.median(t[0] for t in times):.0f} ms, painted {statistics.median(painted):.0f} ms'
+                  f' (min {min(painted):.0f}, max {max(painted):.0f})')
     finally:
         browser.quit()
 

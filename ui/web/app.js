@@ -36,11 +36,6 @@
     program.replaceChildren(paragraph);
   }
 
-  // Texts reach the module as UTF-8 bytes: a lone surrogate becomes U+FFFD, so
-  // every text is well-formed and a message quotes what the field shows.
-  const encoder = new TextEncoder();
-  const utf8 = (text) => encoder.encode(text);
-
   // The decimal and thousands separators of the browser's language, read again
   // at every click.
   function formatSeparators() {
@@ -448,8 +443,8 @@
     function run(runHandler, clicked) {
       if (ended || dialogOpen) return;
       const separators = formatSeparators();
-      const readText = (name) => utf8(controls.has(name) ? controls.get(name).value : '');
-      const outcome = runHandler(readText, utf8(separators.decimal), utf8(separators.group));
+      const readText = (name) => (controls.has(name) ? controls.get(name).value : '');
+      const outcome = runHandler(readText, separators.decimal, separators.group);
       for (const [name, text] of Object.entries(outcome.texts)) controls.get(name).value = text;
       const answered = (result) => {
         if (result === dialogs.endResult) endProgram();
@@ -511,10 +506,11 @@
 
   // Offline use once opened: where the page is a secure context (HTTPS or this
   // computer), a service worker keeps every file of it. Registered once the
-  // window is up, so that its downloads do not delay the first one.
+  // window has been painted, so that neither its start nor its downloads delay
+  // the window.
   function keepForOffline() {
     if ('serviceWorker' in navigator && window.isSecureContext) {
-      navigator.serviceWorker.register('sw.js').catch(() => {});
+      requestAnimationFrame(() => setTimeout(() => navigator.serviceWorker.register('sw.js').catch(() => {})));
     }
   }
 

@@ -1,12 +1,13 @@
 // The page's WebAssembly module: the window description and the two dialogs for
 // the page to build its controls from, and the handlers run through the shared
-// runner on the texts the page hands in. Texts cross as UTF-8 strings in both
-// directions; no number the user sees ever does.
+// runner on the texts the page hands in. Texts cross as UTF-8 bytes in both
+// directions, each copied in one go; no number the user sees ever does.
 
 #include <emscripten/bind.h>
 #include <emscripten/val.h>
 
 #include <array>
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -29,7 +30,25 @@ constexpr std::string_view kProgramFileName = "sporenie";
 // The page shows line breaks as LF.
 constexpr std::string_view kLineBreak = "\n";
 
-val String(std::string_view text) { return val(std::string(text)); }
+// A text for the page, decoded by the browser from the module's memory in one pass.
+val String(std::string_view text) {
+    static const val decoder = val::global("TextDecoder").new_();
+    const auto bytes = reinterpret_cast<const unsigned char*>(text.data());
+    return decoder.call<val>("decode", val(emscripten::typed_memory_view(text.size(), bytes)));
+}
+
+// A text from the page, encoded by the browser straight into the module's memory.
+// A lone surrogate becomes U+FFFD, so that every text is well-formed UTF-8 and a
+// message quotes what the field shows. No UTF-16 unit takes more than three bytes.
+std::string TextOf(const val& text) {
+    static const val encoder = val::global("TextEncoder").new_();
+    std::string bytes(3 * text["length"].as<std::size_t>(), '\0');
+    const auto target = reinterpret_cast<unsigned char*>(bytes.data());
+    const val written = encoder.call<val>("encodeInto", text, val(emscripten::typed_memory_view(bytes.size(), target)));
+    bytes.resize(written["written"].as<std::size_t>());
+    bytes.shrink_to_fit();  // a long text is handled with no room to spare
+    return bytes;
+}
 
 val Strings(std::span<const std::string_view> texts) {
     val array = val::array();
@@ -135,17 +154,17 @@ public:
     val Outcome() const {
         val texts = val::object();
         for (const form::ControlLayout& control : form::kControls)
-            if (const auto& text = written_[form::IndexOf(control.id)]) texts.set(String(control.name), *text);
+            if (const auto& text = written_[form::IndexOf(control.id)]) texts.set(String(control.name), String(*text));
         val outcome = val::object();
         outcome.set("texts", texts);
-        if (message_) outcome.set("message", *message_);
+        if (message_) outcome.set("message", String(*message_));
         return outcome;
     }
 
 private:
     std::string ControlText(ControlId id) const override {
         if (const auto& text = written_[form::IndexOf(id)]) return *text;
-        return readText_(std::string(form::LayoutOf(id).name)).as<std::string>();
+        return TextOf(readText_(String(form::LayoutOf(id).name)));
     }
     void WriteMemo(ControlId memo, const form::MemoChange& change) const override {
         std::string text = change.replaces ? std::string() : ControlText(memo);
@@ -160,32 +179,32 @@ private:
     std::optional<std::string> message_;
 };
 
-core::FormatSettings Settings(const std::string& decimalSeparator, const std::string& thousandSeparator) {
+core::FormatSettings Settings(const val& decimalSeparator, const val& thousandSeparator) {
     core::FormatSettings settings;
-    settings.decimalSeparator = decimalSeparator;
-    settings.thousandSeparator = thousandSeparator;
+    settings.decimalSeparator = TextOf(decimalSeparator);
+    settings.thousandSeparator = TextOf(thousandSeparator);
     return settings;
 }
 
 // Runs a handler through the shared runner and hands back what it wrote, its
 // message, and the error dialog's text if an error ended it.
-val Run(form::Handler handler, const val& readText, const std::string& decimalSeparator,
-        const std::string& thousandSeparator) {
+val Run(form::Handler handler, const val& readText, const val& decimalSeparator,
+        const val& thousandSeparator) {
     PageView view(readText);
     const auto errorMessage = form::RunHandler(handler, view, Settings(decimalSeparator, thousandSeparator));
     val outcome = view.Outcome();
-    if (errorMessage) outcome.set("error", form::ErrorDialogText(*errorMessage, kLineBreak));
+    if (errorMessage) outcome.set("error", String(form::ErrorDialogText(*errorMessage, kLineBreak)));
     return outcome;
 }
 
 // The window's creation: OnCreate's handler.
-val CreateWindow(const val& readText, const std::string& decimalSeparator, const std::string& thousandSeparator) {
+val CreateWindow(const val& readText, const val& decimalSeparator, const val& thousandSeparator) {
     return Run(form::kCreateHandler, readText, decimalSeparator, thousandSeparator);
 }
 
 // A click on the named button: its OnClick handler. A name bound to none runs nothing.
-val Click(const std::string& button, const val& readText, const std::string& decimalSeparator,
-          const std::string& thousandSeparator) {
+val Click(const std::string& button, const val& readText, const val& decimalSeparator,
+          const val& thousandSeparator) {
     for (const form::ControlLayout& control : form::kControls)
         if (control.name == button)
             if (const auto handler = ClickHandler(control.id))

@@ -41,16 +41,17 @@ class PageServer:
 
 
 class Browser:
-    """A headless chromium with a fresh profile, its languages set."""
+    """A headless chromium with a fresh profile, its languages set; any further
+    command-line arguments are given after the usual ones."""
 
-    def __init__(self, languages='sk', width=1280, height=800):
+    def __init__(self, languages='sk', width=1280, height=800, arguments=()):
         self._profile = tempfile.mkdtemp(prefix='sporenie-chromium-')
         options = webdriver.ChromeOptions()
         options.binary_location = CHROMIUM
         for argument in ('--headless', '--no-sandbox', '--disable-gpu', '--disable-quic', '--no-first-run',
                          '--disable-background-networking', '--disable-component-update', '--disable-sync',
                          '--disable-dev-shm-usage', f'--user-data-dir={self._profile}',
-                         f'--window-size={width},{height}', f'--lang={languages.split(",")[0]}'):
+                         f'--window-size={width},{height}', f'--lang={languages.split(",")[0]}', *arguments):
             options.add_argument(argument)
         options.add_experimental_option('prefs', {'intl.accept_languages': languages})
         options.set_capability('goog:loggingPrefs', {'browser': 'ALL'})
@@ -74,9 +75,11 @@ class Browser:
         WebDriverWait(self.driver, timeout).until(
             lambda driver: driver.execute_script('return document.documentElement.dataset.ready === "true"'))
 
-    def wait_for(self, condition_script, timeout=10, *arguments):
-        WebDriverWait(self.driver, timeout).until(
-            lambda driver: driver.execute_script(condition_script, *arguments))
+    def wait_for(self, condition_script, timeout=10, *arguments, asynchronous=False):
+        """Waits until the script gives a true value; an asynchronous one hands it
+        to its last argument."""
+        run = self.driver.execute_async_script if asynchronous else self.driver.execute_script
+        WebDriverWait(self.driver, timeout).until(lambda driver: run(condition_script, *arguments))
 
     def description(self):
         """The window description as the module exports it, from a module of its own."""

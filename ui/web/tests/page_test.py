@@ -7,8 +7,10 @@ dialogs, hostile texts, the browser's language, small screens and offline use.
 
 import json
 import os
+import shutil
 import struct
 import sys
+import tempfile
 import unittest
 
 from selenium.webdriver.common.action_chains import ActionChains
@@ -655,6 +657,10 @@ class NoticesTest(unittest.TestCase):
         self.assertEqual(self.browser.script('return document.querySelectorAll("button, input").length'), 0)
 
 
+def cache_names(browser):
+    return browser.driver.execute_async_script('caches.keys().then(arguments[arguments.length - 1])')
+
+
 class OfflineTest(unittest.TestCase):
     def test_the_page_opens_and_computes_with_the_server_gone(self):
         server = PageServer(SITE)
@@ -667,6 +673,63 @@ class OfflineTest(unittest.TestCase):
             browser.driver.find_element('id', 'Button1').click()
             self.assertEqual(browser.script('return document.getElementById("Memo1").value').split('\n'),
                              DESKTOP_DEFAULT_SCHEDULE)
+        finally:
+            browser.quit()
+            server.stop()
+
+    def test_a_new_build_replaces_the_kept_one_at_the_next_visits(self):
+        # Build A is kept at the first visit; the server then holds build B: a
+        # changed page and so a service worker with another cache name.
+        with tempfile.TemporaryDirectory(prefix='sporenie-site-') as site:
+            shutil.copytree(SITE, site, dirs_exist_ok=True)
+            server = PageServer(site)
+            browser = Browser()
+            try:
+                browser.open(server.url)
+                browser.wait_for('return navigator.serviceWorker.controller !== null', 20)
+                with open(os.path.join(site, 'sw.js'), encoding='utf-8') as file:
+                    worker = file.read()
+                cache_a = worker.split("const CACHE = '", 1)[1].split("'", 1)[0]
+                cache_b = cache_a + '-b'
+                self.assertEqual(cache_names(browser), [cache_a])
+                with open(os.path.join(site, 'sw.js'), 'w', encoding='utf-8') as file:
+                    file.write(worker.replace(cache_a, cache_b))
+                with open(os.path.join(site, 'index.html'), encoding='utf-8') as file:
+                    page = file.read()
+                with open(os.path.join(site, 'index.html'), 'w', encoding='utf-8') as file:
+                    file.write(page.replace('<html lang="sk">', '<html lang="sk" data-build="B">'))
+                # The next visit still shows build A, kept, while build B installs and takes over.
+                browser.open(server.url)
+                browser.wait_for('const done = arguments[arguments.length - 1];'
+                                 'caches.keys().then((names) => done(names.length === 1 && names[0] === arguments[0]))',
+                                 20, cache_b, asynchronous=True)
+                browser.open(server.url)
+                self.assertEqual(browser.script('return document.documentElement.dataset.build'), 'B')
+                self.assertEqual(cache_names(browser), [cache_b])
+                browser.driver.find_element('id', 'Button1').click()
+                self.assertEqual(browser.script('return document.getElementById("Memo1").value').split('\n'),
+                                 DESKTOP_DEFAULT_SCHEDULE)
+            finally:
+                browser.quit()
+                server.stop()
+
+
+class PlainHttpTest(unittest.TestCase):
+    def test_the_page_works_online_where_it_cannot_be_kept(self):
+        # Plain HTTP to a host other than this computer is no secure context:
+        # no service worker, but the window works as anywhere else.
+        server = PageServer(SITE)
+        browser = Browser(arguments=['--host-resolver-rules=MAP sporenie.test 127.0.0.1'])
+        try:
+            url = server.url.replace('127.0.0.1', 'sporenie.test')
+            browser.open(url)
+            self.assertEqual(browser.script('return [location.href, window.isSecureContext, "serviceWorker" in navigator]'),
+                             [url, False, False])
+            browser.driver.find_element('id', 'Button1').click()
+            self.assertEqual(browser.script('return document.getElementById("Memo1").value').split('\n'),
+                             DESKTOP_DEFAULT_SCHEDULE)
+            self.assertIsNone(browser.script('return document.querySelector("dialog")'))
+            self.assertEqual(browser.severe_log_entries(), [])
         finally:
             browser.quit()
             server.stop()
