@@ -432,10 +432,15 @@
         }
       });
       dialog.addEventListener('close', () => finish(kind.escapeResult));
+      // The default button takes the focus as the dialog opens; the text is never
+      // focused, so it is neither scrolled to its caret nor back.
+      if (defaultButton) defaultButton.autofocus = true;
       document.body.append(dialog);
+      // A caret left in the field behind, once the dialog makes it inert, would be
+      // looked for across the field's whole text at every frame.
+      document.getSelection().removeAllRanges();
       dialog.showModal();
-      message.scrollTop = 0;
-      (defaultButton || dialog).focus();
+      if (!defaultButton) dialog.focus();
     }
 
     // Runs a handler in the module on the controls' present texts, puts in what
