@@ -318,6 +318,12 @@
     return Math.min(rows, maxRows);
   }
 
+  // A text far longer than the dialog shows at once gets a wider dialog: laying
+  // out and painting a text of megabytes costs about in proportion to its lines.
+  function dialogTextIsLong(text) {
+    return text.length > 10000;
+  }
+
   function start(module) {
     const description = module.windowDescription();
     const dialogs = module.dialogDescriptions();
@@ -384,7 +390,7 @@
     // it gives the default answer; Escape and closing give the escape answer.
     function showDialog(kind, text, answer) {
       dialogOpen = true;
-      const dialog = element('dialog', 'message');
+      const dialog = element('dialog', dialogTextIsLong(text) ? 'message long-text' : 'message');
       const captionId = 'dialog-caption';
       const textId = 'dialog-text';
       dialog.setAttribute('role', kind.errorSymbol ? 'alertdialog' : 'dialog');
