@@ -661,6 +661,19 @@ def cache_names(browser):
     return browser.driver.execute_async_script('caches.keys().then(arguments[arguments.length - 1])')
 
 
+def schedule_after_a_click(browser):
+    """Clicks "Prepočítaj" and gives Memo1's lines."""
+    browser.driver.find_element('id', 'Button1').click()
+    return browser.script('return document.getElementById("Memo1").value').split('\n')
+
+
+def edit_file(path, change):
+    with open(path, encoding='utf-8') as file:
+        text = file.read()
+    with open(path, 'w', encoding='utf-8') as file:
+        file.write(change(text))
+
+
 class OfflineTest(unittest.TestCase):
     def test_the_page_opens_and_computes_with_the_server_gone(self):
         server = PageServer(SITE)
@@ -670,9 +683,7 @@ class OfflineTest(unittest.TestCase):
             browser.wait_for('return navigator.serviceWorker.controller !== null', 20)
             server.stop()
             browser.open(server.url)
-            browser.driver.find_element('id', 'Button1').click()
-            self.assertEqual(browser.script('return document.getElementById("Memo1").value').split('\n'),
-                             DESKTOP_DEFAULT_SCHEDULE)
+            self.assertEqual(schedule_after_a_click(browser), DESKTOP_DEFAULT_SCHEDULE)
         finally:
             browser.quit()
             server.stop()
@@ -688,16 +699,12 @@ class OfflineTest(unittest.TestCase):
                 browser.open(server.url)
                 browser.wait_for('return navigator.serviceWorker.controller !== null', 20)
                 with open(os.path.join(site, 'sw.js'), encoding='utf-8') as file:
-                    worker = file.read()
-                cache_a = worker.split("const CACHE = '", 1)[1].split("'", 1)[0]
+                    cache_a = file.read().split("const CACHE = '", 1)[1].split("'", 1)[0]
                 cache_b = cache_a + '-b'
                 self.assertEqual(cache_names(browser), [cache_a])
-                with open(os.path.join(site, 'sw.js'), 'w', encoding='utf-8') as file:
-                    file.write(worker.replace(cache_a, cache_b))
-                with open(os.path.join(site, 'index.html'), encoding='utf-8') as file:
-                    page = file.read()
-                with open(os.path.join(site, 'index.html'), 'w', encoding='utf-8') as file:
-                    file.write(page.replace('<html lang="sk">', '<html lang="sk" data-build="B">'))
+                edit_file(os.path.join(site, 'sw.js'), lambda worker: worker.replace(cache_a, cache_b))
+                edit_file(os.path.join(site, 'index.html'),
+                          lambda page: page.replace('<html lang="sk">', '<html lang="sk" data-build="B">'))
                 # The next visit still shows build A, kept, while build B installs and takes over.
                 browser.open(server.url)
                 browser.wait_for('const done = arguments[arguments.length - 1];'
@@ -706,9 +713,7 @@ class OfflineTest(unittest.TestCase):
                 browser.open(server.url)
                 self.assertEqual(browser.script('return document.documentElement.dataset.build'), 'B')
                 self.assertEqual(cache_names(browser), [cache_b])
-                browser.driver.find_element('id', 'Button1').click()
-                self.assertEqual(browser.script('return document.getElementById("Memo1").value').split('\n'),
-                                 DESKTOP_DEFAULT_SCHEDULE)
+                self.assertEqual(schedule_after_a_click(browser), DESKTOP_DEFAULT_SCHEDULE)
             finally:
                 browser.quit()
                 server.stop()
@@ -725,9 +730,7 @@ class PlainHttpTest(unittest.TestCase):
             browser.open(url)
             self.assertEqual(browser.script('return [location.href, window.isSecureContext, "serviceWorker" in navigator]'),
                              [url, False, False])
-            browser.driver.find_element('id', 'Button1').click()
-            self.assertEqual(browser.script('return document.getElementById("Memo1").value').split('\n'),
-                             DESKTOP_DEFAULT_SCHEDULE)
+            self.assertEqual(schedule_after_a_click(browser), DESKTOP_DEFAULT_SCHEDULE)
             self.assertIsNone(browser.script('return document.querySelector("dialog")'))
             self.assertEqual(browser.severe_log_entries(), [])
         finally:

@@ -17,8 +17,12 @@
 #include "win32/tform1_win32.h"
 #include "win32/utf.h"
 #include "win32/window_font.h"
+#include "window_probes.h"
 
 namespace {
+
+using testing_support::PlaceOf;
+using testing_support::WindowText;
 
 struct MessageFont {
     const char* name;
@@ -42,20 +46,6 @@ LOGFONTW FontOf(HWND window) {
     LOGFONTW font{};
     GetObjectW(reinterpret_cast<HFONT>(SendMessageW(window, WM_GETFONT, 0, 0)), sizeof font, &font);
     return font;
-}
-
-std::wstring TextOf(HWND window) {
-    std::wstring text(static_cast<std::size_t>(GetWindowTextLengthW(window)), L'\0');
-    text.resize(static_cast<std::size_t>(GetWindowTextW(window, text.data(), static_cast<int>(text.size()) + 1)));
-    return text;
-}
-
-// A control's rectangle in its parent's client coordinates.
-RECT PlaceOf(HWND control) {
-    RECT rect{};
-    GetWindowRect(control, &rect);
-    MapWindowPoints(nullptr, GetParent(control), reinterpret_cast<POINT*>(&rect), 2);
-    return rect;
 }
 
 class WindowFont : public testing::TestWithParam<MessageFont> {};
@@ -93,7 +83,7 @@ TEST_P(WindowFont, KeepsEveryControlInsideApartAndEveryTextInItsLabel) {
 
         if (a.kind != form::ControlKind::Label) continue;
         // The text's extent in the label's own font, measured on the label.
-        const std::wstring text = TextOf(control);
+        const std::wstring text = WindowText(control);
         const HDC context = GetDC(control);
         const HGDIOBJ previous = SelectObject(context, reinterpret_cast<HFONT>(SendMessageW(control, WM_GETFONT, 0, 0)));
         RECT extent{};

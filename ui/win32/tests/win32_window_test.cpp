@@ -22,6 +22,7 @@
 #include "win32/tform1_win32.h"
 #include "win32/utf.h"
 #include "win32/window_font.h"
+#include "window_probes.h"
 
 // Rows of the window's description print as their names in test listings.
 namespace form {
@@ -29,6 +30,9 @@ void PrintTo(const ControlLayout& entry, std::ostream* os) { *os << entry.name; 
 }  // namespace form
 
 namespace {
+
+using testing_support::PlaceOf;
+using testing_support::WindowText;
 
 using form::ControlId;
 
@@ -47,24 +51,10 @@ void PrintTo(const Row& row, std::ostream* os) {
 const core::FormatSettings kCommaSettings{",", "\u00A0"};
 const core::FormatSettings kPointSettings{".", ","};
 
-std::wstring WindowText(HWND window) {
-    std::wstring text(static_cast<std::size_t>(GetWindowTextLengthW(window)), L'\0');
-    text.resize(static_cast<std::size_t>(GetWindowTextW(window, text.data(), static_cast<int>(text.size()) + 1)));
-    return text;
-}
-
 std::wstring ClassOf(HWND window) {
     wchar_t name[64] = {};
     GetClassNameW(window, name, 64);
     return name;
-}
-
-// A control's rectangle in its parent's client coordinates.
-RECT PlaceOf(HWND control) {
-    RECT rect{};
-    GetWindowRect(control, &rect);
-    MapWindowPoints(nullptr, GetParent(control), reinterpret_cast<POINT*>(&rect), 2);
-    return rect;
 }
 
 std::vector<std::wstring> SplitLines(const std::wstring& text) {
