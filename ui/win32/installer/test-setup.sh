@@ -21,8 +21,14 @@ fail() { say "FAIL: $*" >&2; exit 1; }
 # Runs the probe; its UTF-8 lines go to $work/out.
 probe() { wine "$probe" "$@" >"$work/out" 2>/dev/null && tr -d '\r' <"$work/out" >"$work/lines"; }
 expect_line() { grep -qxF -- "$1" "$work/lines" || { cat "$work/lines" >&2; fail "expected the line: $1"; }; }
-windows_path() { wine cmd /c echo "$1" 2>/dev/null | tr -d '\r'; }
-unix_path() { winepath -u "$1" 2>/dev/null; }
+# Both fail aloud: a silent failure inside an assignment would end the script
+# without a word under set -e.
+windows_path() {
+  expanded=$(wine cmd /c echo "$1" 2>/dev/null | tr -d '\r')
+  [ -n "$expanded" ] || fail "wine cmd gave nothing for $1"
+  say "$expanded"
+}
+unix_path() { winepath -u "$1" 2>/dev/null || fail "winepath -u failed for $1"; }
 # Everything in the prefix but the temporary folders, and the folder for
 # programs per user, a system folder that the setup may have had to create.
 snapshot() {

@@ -11,5 +11,9 @@ trap cleanup EXIT INT TERM
 export WINEPREFIX="$work/wine" WINEARCH=win64 WINEDEBUG=-all \
   WINEDLLOVERRIDES="mscoree,mshtml=;winemenubuilder.exe=d"
 mkdir -p "$WINEPREFIX"
-wineserver -p >/dev/null 2>&1
-wineboot -i >"$work/wineboot.log" 2>&1 || { cat "$work/wineboot.log"; exit 1; }
+wineserver -p >/dev/null 2>&1 || { echo "wineserver -p failed for $WINEPREFIX" >&2; exit 1; }
+wineboot -i >"$work/wineboot.log" 2>&1 || {
+  echo "wineboot -i failed with status $?" >&2
+  cat "$work/wineboot.log" >&2
+  exit 1
+}
