@@ -45,4 +45,7 @@ wine reg add 'HKCU\Software\Wine\X11 Driver' /v Managed /d N /f >/dev/null 2>&1
 # test's output and keep ctest waiting until it quits on its own.
 wine start /min notepad >/dev/null 2>&1
 
-ctest --test-dir "$build_dir" --output-on-failure --timeout 300  # as the `windows` test preset
+# Now and then a Wine process dies at start, before the test's first line (a
+# test of 0.08 s ends after 0.02 s without output); a test runs once more
+# after a failure, so only one that fails twice fails the run.
+ctest --test-dir "$build_dir" --output-on-failure --timeout 300 --repeat until-pass:2  # as the `windows` test preset
