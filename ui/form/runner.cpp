@@ -16,6 +16,14 @@ std::string JoinLines(const std::vector<std::string>& lines) {
     return text;
 }
 
+std::string AppendLines(std::string text, const std::vector<std::string>& lines, std::string_view lineBreak) {
+    for (const std::string& line : lines) {
+        if (!text.empty() || &line != &lines.front()) text += lineBreak;
+        text += line;
+    }
+    return text;
+}
+
 std::string BufferedView::Text(ControlId id) const {
     ShowMemoChanges();
     return ControlText(id);

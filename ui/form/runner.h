@@ -32,6 +32,12 @@ struct MemoChange {
 // Joins lines with LF between them.
 std::string JoinLines(const std::vector<std::string>& lines);
 
+// A read-only box's text with lines appended to it: lineBreak between each two
+// lines, and between the text and the first line unless the text is empty. No
+// lines leave the text as it is. Every layer that writes a box's text whole
+// appends through this.
+std::string AppendLines(std::string text, const std::vector<std::string>& lines, std::string_view lineBreak);
+
 // A FormView whose read-only boxes change through the buffer above; a layer
 // implements the three toolkit operations below.
 class BufferedView : public FormView {

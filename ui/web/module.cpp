@@ -167,10 +167,8 @@ private:
         return TextOf(readText_(String(form::LayoutOf(id).name)));
     }
     void WriteMemo(ControlId memo, const form::MemoChange& change) const override {
-        std::string text = change.replaces ? std::string() : ControlText(memo);
-        if (!text.empty() && !change.lines.empty()) text += kLineBreak;
-        text += form::JoinLines(change.lines);
-        written_[form::IndexOf(memo)] = std::move(text);
+        written_[form::IndexOf(memo)] =
+            form::AppendLines(change.replaces ? std::string() : ControlText(memo), change.lines, kLineBreak);
     }
     void ShowInformation(std::string_view text) override { message_ = text; }
 

@@ -278,9 +278,7 @@ std::string TForm1::ControlText(ControlId id) const {
 
 // A box's lines stand one to a line, CR LF between them.
 void TForm1::WriteMemo(ControlId memo, const form::MemoChange& change) const {
-    std::string text = change.replaces ? std::string() : ControlText(memo);
-    if (!text.empty() && !change.lines.empty()) text += "\r\n";
-    text += WithCrLf(form::JoinLines(change.lines));
+    const std::string text = form::AppendLines(change.replaces ? std::string() : ControlText(memo), change.lines, "\r\n");
     SetWindowTextW(Control(memo), Utf8ToWide(text).c_str());
 }
 

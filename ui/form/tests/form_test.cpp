@@ -86,6 +86,36 @@ TEST_P(ApplicationTitle, DropsDirectoryAndExtension) {
 INSTANTIATE_TEST_SUITE_P(Paths, ApplicationTitle, testing::ValuesIn(kTitles),
                          testing_support::RowName());
 
+// ---------------------------------------------------------------- appending lines to a box
+
+struct AppendCase {
+    const char* name;
+    std::string text;
+    std::vector<std::string> lines;
+    std::string lineBreak;
+    std::string appended;
+};
+
+const AppendCase kAppends[] = {
+    {"to_an_empty_box_no_break_first", "", {"a", "b"}, "\r\n", "a\r\nb"},
+    {"after_the_text_a_break_first", "x", {"a", "b"}, "\r\n", "x\r\na\r\nb"},
+    {"the_page_breaks_with_lf", "x", {"a", "b"}, "\n", "x\na\nb"},
+    {"no_lines_leave_the_text", "x\r\ny", {}, "\r\n", "x\r\ny"},
+    {"no_lines_leave_an_empty_box_empty", "", {}, "\r\n", ""},
+    // An empty line is a line: it still takes its break.
+    {"an_empty_line_after_the_text", "x", {""}, "\r\n", "x\r\n"},
+    {"empty_lines_in_an_empty_box", "", {"", "", "c"}, "\r\n", "\r\n\r\nc"},
+};
+
+class AppendLines : public testing::TestWithParam<AppendCase> {};
+
+TEST_P(AppendLines, PutsOneBreakBeforeEachLineButAFirstInAnEmptyBox) {
+    const AppendCase& c = GetParam();
+    EXPECT_EQ(form::AppendLines(c.text, c.lines, c.lineBreak), c.appended);
+}
+
+INSTANTIATE_TEST_SUITE_P(Boxes, AppendLines, testing::ValuesIn(kAppends), testing_support::RowName());
+
 // ---------------------------------------------------------------- the runner and the buffer
 
 // Records, in order, what the view asks of its toolkit: "read <control>",
@@ -105,13 +135,11 @@ protected:
         return texts_.at(id);
     }
     void WriteMemo(ControlId memo, const form::MemoChange& change) const override {
-        const std::string lines = form::JoinLines(change.lines);
         calls_.push_back((change.replaces ? "replace " : "append ") + std::string(form::LayoutOf(memo).name) + ": " +
-                         (change.lines.size() > 3 ? std::to_string(change.lines.size()) + " lines" : lines));
+                         (change.lines.size() > 3 ? std::to_string(change.lines.size()) + " lines"
+                                                  : form::JoinLines(change.lines)));
         std::string& shown = texts_.at(memo);
-        if (change.replaces) shown.clear();
-        if (!shown.empty() && !change.lines.empty()) shown += '\n';
-        shown += lines;
+        shown = form::AppendLines(change.replaces ? std::string() : shown, change.lines, "\n");
     }
     void ShowInformation(std::string_view text) override { calls_.push_back("information: " + std::string(text)); }
 
