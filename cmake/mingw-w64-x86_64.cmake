@@ -17,8 +17,9 @@ set(CMAKE_FIND_ROOT_PATH_MODE_PACKAGE ONLY)
 # Every executable stands alone: no compiler runtime DLLs to ship, or to find under Wine.
 set(CMAKE_EXE_LINKER_FLAGS_INIT "-static -static-libgcc -static-libstdc++")
 
-# The test executables run under Wine.
+# The test executables run under Wine, through wine-run.sh: in the caller's
+# prefix only, and run once more only when Wine died starting them.
 find_program(SPORENIE_WINE wine)
 if(SPORENIE_WINE)
-  set(CMAKE_CROSSCOMPILING_EMULATOR ${SPORENIE_WINE})
+  set(CMAKE_CROSSCOMPILING_EMULATOR sh ${CMAKE_CURRENT_LIST_DIR}/wine-run.sh)
 endif()

@@ -11,13 +11,21 @@ build_dir=${1:-"$here/../../build/windows"}
 "$here/build-windows.sh" "$build_dir"
 
 work=$(mktemp -d)
+# A fresh Wine prefix of this run's own, quiet, without the Mono and Gecko
+# installers. The cleanup is set only now: `wineserver -k` without WINEPREFIX
+# would stop the server of the user's own prefix.
+export WINEPREFIX="$work/wine" WINEARCH=win64 WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
+# Each test that Wine killed at its start and that ran once more (cmake/wine-run.sh).
+export SPORENIE_WINE_RERUNS="$work/reruns"
 xvfb_pid=
 cleanup() {
-  wineserver -k 2>/dev/null || true
+  timeout 30 wineserver -k 2>/dev/null || true
   if [ -n "$xvfb_pid" ]; then kill "$xvfb_pid" 2>/dev/null || true; fi
   rm -rf "$work"
 }
-trap cleanup EXIT INT TERM
+trap cleanup EXIT
+trap 'exit 130' INT
+trap 'exit 143' TERM
 
 if [ -z "${DISPLAY:-}" ]; then
   Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
@@ -30,22 +38,37 @@ if [ -z "${DISPLAY:-}" ]; then
   export DISPLAY
 fi
 
-# A fresh Wine prefix, quiet, without the Mono and Gecko installers.
-export WINEPREFIX="$work/wine" WINEARCH=win64 WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
+# Every set-up step is bounded: a Wine that hangs ends the run with a message.
+step() {
+  what=$1
+  shift
+  timeout 180 "$@" >"$work/step.log" 2>&1 || {
+    echo "Setting up Wine: $what failed with status $? (124: timed out)" >&2
+    cat "$work/step.log" >&2
+    exit 1
+  }
+}
 echo "Setting up Wine in $WINEPREFIX ..."
 mkdir -p "$WINEPREFIX"
-wineserver -p >/dev/null 2>&1  # one server for the set-up and all test processes
-wineboot -i >"$work/wineboot.log" 2>&1 || { cat "$work/wineboot.log"; exit 1; }
+# One server for the set-up and all test processes; it ends 10 s after its last
+# process, should this script be killed before its cleanup.
+step "wineserver -p10" wineserver -p10
+step "wineboot -i" wineboot -i
 # A desktop like Windows': Wine's own Tahoma as the message font (Debian's Wine
 # does not pick up its font package by itself and falls back to a much wider
 # face), and windows that Wine frames itself, as there is no window manager.
 cp /usr/share/wine/fonts/*.ttf "$WINEPREFIX/drive_c/windows/Fonts/"
-wine reg add 'HKCU\Software\Wine\X11 Driver' /v Managed /d N /f >/dev/null 2>&1
+step "wine reg add" wine reg add 'HKCU\Software\Wine\X11 Driver' /v Managed /d N /f
 # Keep Wine's desktop process running: started by a test, it would inherit the
 # test's output and keep ctest waiting until it quits on its own.
-wine start /min notepad >/dev/null 2>&1
+step "wine start notepad" wine start /min notepad
 
-# Now and then a Wine process dies at start, before the test's first line (a
-# test of 0.08 s ends after 0.02 s without output); a test runs once more
-# after a failure, so only one that fails twice fails the run.
-ctest --test-dir "$build_dir" --output-on-failure --timeout 300 --repeat until-pass:2  # as the `windows` test preset
+# Each test runs once (as the `windows` test preset says); only a test that Wine
+# killed at its very start runs once more, and says so (cmake/wine-run.sh).
+status=0
+ctest --test-dir "$build_dir" --output-on-failure --timeout 300 || status=$?
+if [ -s "$SPORENIE_WINE_RERUNS" ]; then
+  echo "Ran once more, as Wine died starting them ($(wc -l <"$SPORENIE_WINE_RERUNS") in all):"
+  cat "$SPORENIE_WINE_RERUNS"
+fi
+exit "$status"
