@@ -118,15 +118,28 @@ void FillDropDownList(HWND comboBox, const ControlLayout& entry) {
 
 }  // namespace
 
+std::wstring ExecutablePath() {
+    std::wstring path(MAX_PATH, L'\0');
+    for (;;) {
+        const DWORD length = GetModuleFileNameW(nullptr, path.data(), static_cast<DWORD>(path.size()));
+        if (length < path.size()) {
+            path.resize(length);
+            return path;
+        }
+        path.resize(path.size() * 2);  // truncated: try a larger buffer
+    }
+}
+
 form::Surroundings UserSurroundings() {
     return {&UserFormatSettings, [] { return WideToUtf8(ExecutablePath()); }};
 }
 
-TForm1::TForm1(form::Surroundings surroundings, MessageBoxFunction messageBox, MessageFontSource readMessageFont)
+TForm1::TForm1(form::Surroundings surroundings, DialogFunction showDialog, MessageFontSource readMessageFont)
     : surroundings_(std::move(surroundings)),
-      messageBox_(std::move(messageBox)),
+      showDialog_(std::move(showDialog)),
+      readMessageFont_(std::move(readMessageFont)),
       formatSettings_(surroundings_.readFormatSettings()),
-      font_(CreateWindowFont(readMessageFont())) {
+      font_(CreateWindowFont(readMessageFont_())) {
     RegisterWindowClass(WindowProc);
     const form::WindowLayout& described = form::kWindow;
     // The description places the client area; the frame and the title bar lie outside it.
@@ -265,8 +278,9 @@ void TForm1::Run(form::Handler handler) {
 }
 
 void TForm1::Present(const form::DialogDescription& dialog, std::string_view text) {
-    const std::string caption = form::ApplicationTitle(surroundings_.executablePath());
-    if (ShowDialog(messageBox_, window_, dialog, caption, text) == form::Outcome::EndProgram) ExitProcess(0);
+    const DialogRequest request{window_, &dialog, Utf8ToWide(form::ApplicationTitle(surroundings_.executablePath())),
+                                Utf8ToWide(text), readMessageFont_()};
+    if (showDialog_(request) == form::Outcome::EndProgram) ExitProcess(0);
 }
 
 std::string TForm1::ControlText(ControlId id) const {

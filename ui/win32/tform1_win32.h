@@ -13,10 +13,13 @@
 #include "core/number_text.h"
 #include "form/dialogs.h"
 #include "form/runner.h"
-#include "win32/message_boxes.h"
+#include "win32/message_dialog.h"
 #include "win32/window_font.h"
 
 namespace win32 {
+
+// The running executable's full path, whose file name gives the dialogs' caption.
+std::wstring ExecutablePath();
 
 // The user's locale and the running program's file name.
 form::Surroundings UserSurroundings();
@@ -24,8 +27,9 @@ form::Surroundings UserSurroundings();
 class TForm1 final : public form::BufferedView {
 public:
     // Creates the window with all its controls, hidden; FormCreate has run.
-    // The message font is read once, here; the window's one font is made from it.
-    explicit TForm1(form::Surroundings surroundings = UserSurroundings(), MessageBoxFunction messageBox = MessageDialog,
+    // The message font is read here, for the window's one font made from it, and
+    // again for each dialog, which shows it as it is.
+    explicit TForm1(form::Surroundings surroundings = UserSurroundings(), DialogFunction showDialog = MessageDialog,
                     MessageFontSource readMessageFont = ReadMessageFont);
     ~TForm1() override;
     TForm1(const TForm1&) = delete;
@@ -55,7 +59,8 @@ private:
     void Present(const form::DialogDescription& dialog, std::string_view text);
 
     form::Surroundings surroundings_;
-    MessageBoxFunction messageBox_;
+    DialogFunction showDialog_;
+    MessageFontSource readMessageFont_;
     core::FormatSettings formatSettings_;
     HFONT font_ = nullptr;
     HWND window_ = nullptr;

@@ -51,7 +51,7 @@ LOGFONTW FontOf(HWND window) {
 class WindowFont : public testing::TestWithParam<MessageFont> {};
 
 TEST_P(WindowFont, KeepsEveryControlInsideApartAndEveryTextInItsLabel) {
-    const win32::TForm1 form(win32::UserSurroundings(), ::MessageBoxW, GetParam().read);
+    const win32::TForm1 form(win32::UserSurroundings(), win32::MessageDialog, GetParam().read);
     ASSERT_NE(form.Handle(), nullptr);
 
     // One font for all the controls: Edit1's.

@@ -11,7 +11,7 @@
 
 #include "form/dialogs.h"
 #include "win32/locale_settings.h"
-#include "win32/message_boxes.h"
+#include "win32/tform1_win32.h"
 #include "win32/utf.h"
 
 namespace {

@@ -37,7 +37,6 @@ using testing_support::WindowText;
 using form::ControlId;
 
 constexpr wchar_t kTitle[] = L"win32_window_test";  // this executable's name
-constexpr UINT kErrorDialogType = MB_OKCANCEL | MB_ICONERROR | MB_DEFBUTTON1;
 constexpr wchar_t kErrorDialogTail[] =
     L"\r\n\r\nPress OK to ignore and risk data corruption.\r\nPress Cancel to kill the program.";
 
@@ -84,31 +83,71 @@ std::wstring JoinLines(const std::vector<std::string>& lines) {
 
 struct Dialog {
     HWND owner;
+    const form::DialogDescription* dialog;
     std::wstring text;
     std::wstring caption;
-    UINT type;
     std::wstring memo1;  // what Memo1 showed while the dialog was open
+    LOGFONTW font;
 };
 
+// A key press as the keyboard makes it, through the system's input queue, so that
+// the dialog's own loop translates it and sends it to the focused control.
+struct Key {
+    WORD code;
+    bool alt = false;
+};
+
+INPUT KeyInput(WORD code, bool up) {
+    INPUT input{};
+    input.type = INPUT_KEYBOARD;
+    input.ki.wVk = code;
+    input.ki.dwFlags = up ? KEYEVENTF_KEYUP : 0;
+    return input;
+}
+
+void Press(const std::vector<Key>& keys, WORD modifier = 0) {
+    std::vector<INPUT> inputs;
+    if (modifier != 0) inputs.push_back(KeyInput(modifier, false));
+    for (const Key& key : keys) {
+        if (key.alt) inputs.push_back(KeyInput(VK_MENU, false));
+        inputs.push_back(KeyInput(key.code, false));
+        inputs.push_back(KeyInput(key.code, true));
+        if (key.alt) inputs.push_back(KeyInput(VK_MENU, true));
+    }
+    if (modifier != 0) inputs.push_back(KeyInput(modifier, true));
+    SendInput(static_cast<UINT>(inputs.size()), inputs.data(), sizeof(INPUT));
+}
+
 // The program's real dialog, looked at and answered from inside its modal loop.
-enum class RealAnswer { EnterKey, EscapeKey, CancelButton, CloseFrame };
+enum class RealAnswer { EnterKey, EscapeKey, CancelButton, CloseFrame, TypedKeys };
 
 struct RealBox {
     RealAnswer answer = RealAnswer::EnterKey;
+    std::vector<Key> keys;  // typed for RealAnswer::TypedKeys, the default button focused
     bool seen = false;
     std::wstring caption;
     std::wstring text;    // what its text box holds
-    std::wstring copied;  // what Ctrl+A, Ctrl+C in the text box put on the clipboard
+    std::wstring copied;  // what Ctrl+A, Ctrl+C typed in the text box put on the clipboard
+    bool copiedByTheBox = false;  // the clipboard's owner after the copy is the text box
+    // The clipboard's sequence number rises by this much for one WM_COPY, and by
+    // typedCopyRise for Ctrl+C typed once.
+    DWORD copyRise = 0;
+    DWORD typedCopyRise = 0;
     bool hasSymbol = false;
-    bool hasOk = false;
-    bool hasCancel = false;
-    std::wstring okCaption;
-    std::wstring cancelCaption;
-    bool okFocusedAndDefault = false;
+    std::vector<std::wstring> buttonCaptions;  // in their order
+    bool firstFocusedAndDefault = false;
+    LOGFONTW buttonFont{};
     bool ownerDisabled = false;
     bool insideWorkArea = false;  // the whole dialog, frame and all
     bool buttonsInSight = false;  // inside the dialog's client area
     bool scrollsToItsLastLine = false;  // a scroll bar over all its lines, reaching the last with Ctrl+End
+
+    // Between the timer's ticks.
+    int step = 0;
+    HWND box = nullptr;
+    HWND textBox = nullptr;
+    std::vector<HWND> buttons;
+    DWORD sequenceBeforeTyping = 0;
 };
 RealBox* g_realBox = nullptr;
 
@@ -121,10 +160,12 @@ BOOL CALLBACK FindDialog(HWND window, LPARAM found) {
 struct DialogChildren {
     HWND textBox = nullptr;
     bool symbol = false;
+    std::vector<HWND> buttons;  // in their creation order
 };
 
 BOOL CALLBACK FindDialogChildren(HWND child, LPARAM found) {
     auto& children = *reinterpret_cast<DialogChildren*>(found);
+    if (ClassOf(child) == L"Button") children.buttons.push_back(child);
     if (ClassOf(child) != L"Button" && ClassOf(child) != L"Static") children.textBox = child;
     if (ClassOf(child) == L"Static" && (GetWindowLongPtrW(child, GWL_STYLE) & SS_TYPEMASK) == SS_ICON &&
         SendMessageW(child, STM_GETICON, 0, 0) != 0)
@@ -157,25 +198,27 @@ bool Contains(const RECT& outer, const RECT& inner) {
            inner.bottom <= outer.bottom;
 }
 
-void CALLBACK AnswerRealBox(HWND, UINT, UINT_PTR timer, DWORD) {
-    HWND box = nullptr;
-    EnumThreadWindows(GetCurrentThreadId(), FindDialog, reinterpret_cast<LPARAM>(&box));
-    if (box == nullptr) return;
-    KillTimer(nullptr, timer);
-    RealBox& seen = *g_realBox;
+// First tick: looks at the dialog, copies its text once with WM_COPY and once
+// typing Ctrl+A, Ctrl+C into the box. Second tick, once the dialog's loop has
+// handled the keys: reads the clipboard and answers.
+void InspectRealBox(RealBox& seen) {
+    const HWND box = seen.box;
     seen.seen = true;
     seen.caption = WindowText(box);
     DialogChildren children;
     EnumChildWindows(box, FindDialogChildren, reinterpret_cast<LPARAM>(&children));
     seen.hasSymbol = children.symbol;
+    seen.textBox = children.textBox;
+    seen.buttons = children.buttons;
     seen.text = WindowText(children.textBox);
-    const HWND ok = GetDlgItem(box, IDOK);
-    const HWND cancel = GetDlgItem(box, IDCANCEL);
-    seen.hasOk = ok != nullptr;
-    seen.hasCancel = cancel != nullptr;
-    if (ok) seen.okCaption = WindowText(ok);
-    if (cancel) seen.cancelCaption = WindowText(cancel);
-    seen.okFocusedAndDefault = GetFocus() == ok && LOWORD(SendMessageW(box, DM_GETDEFID, 0, 0)) == IDOK;
+    for (const HWND button : children.buttons) seen.buttonCaptions.push_back(WindowText(button));
+    if (!children.buttons.empty()) {
+        const HWND first = children.buttons.front();
+        seen.firstFocusedAndDefault =
+            GetFocus() == first && LOWORD(SendMessageW(box, DM_GETDEFID, 0, 0)) == GetDlgCtrlID(first);
+        GetObjectW(reinterpret_cast<HFONT>(SendMessageW(first, WM_GETFONT, 0, 0)), sizeof seen.buttonFont,
+                   &seen.buttonFont);
+    }
     seen.ownerDisabled = !IsWindowEnabled(GetWindow(box, GW_OWNER));
 
     MONITORINFO monitor{};
@@ -187,8 +230,8 @@ void CALLBACK AnswerRealBox(HWND, UINT, UINT_PTR timer, DWORD) {
     RECT client{};
     GetClientRect(box, &client);
     seen.buttonsInSight = true;
-    for (const HWND button : {ok, cancel})
-        if (button != nullptr) seen.buttonsInSight = seen.buttonsInSight && IsWindowVisible(button) && Contains(client, PlaceOf(button));
+    for (const HWND button : children.buttons)
+        seen.buttonsInSight = seen.buttonsInSight && IsWindowVisible(button) && Contains(client, PlaceOf(button));
 
     SCROLLINFO scroll{};
     scroll.cbSize = sizeof scroll;
@@ -204,12 +247,28 @@ void CALLBACK AnswerRealBox(HWND, UINT, UINT_PTR timer, DWORD) {
         seen.scrollsToItsLastLine = scroll.nPos == lineCount - static_cast<int>(scroll.nPage);
     }
 
-    SetControlKey(true);
-    SendMessageW(children.textBox, WM_KEYDOWN, 'A', 1);
-    SendMessageW(children.textBox, WM_CHAR, 'C' - '@', 1);  // Ctrl+C
-    SetControlKey(false);
-    seen.copied = ClipboardText();
+    // What one copy raises the sequence number by (Wine raises it by more than one).
+    SendMessageW(children.textBox, EM_SETSEL, 0, -1);
+    const DWORD beforeCopy = GetClipboardSequenceNumber();
+    SendMessageW(children.textBox, WM_COPY, 0, 0);
+    seen.copyRise = GetClipboardSequenceNumber() - beforeCopy;
 
+    // Nothing selected, then the keys select the whole text and copy it.
+    SendMessageW(children.textBox, EM_SETSEL, 0, 0);
+    SendMessageW(box, WM_NEXTDLGCTL, reinterpret_cast<WPARAM>(children.textBox), TRUE);
+    seen.sequenceBeforeTyping = GetClipboardSequenceNumber();
+    Press({{'A'}, {'C'}}, VK_CONTROL);
+}
+
+void AnswerRealBox(RealBox& seen) {
+    seen.typedCopyRise = GetClipboardSequenceNumber() - seen.sequenceBeforeTyping;
+    seen.copied = ClipboardText();
+    seen.copiedByTheBox = GetClipboardOwner() == seen.textBox;
+
+    // The answer starts from the focus the dialog opened with.
+    const HWND first = seen.buttons.empty() ? nullptr : seen.buttons.front();
+    SendMessageW(seen.box, WM_NEXTDLGCTL, reinterpret_cast<WPARAM>(first), TRUE);
+    const HWND last = seen.buttons.empty() ? nullptr : seen.buttons.back();
     switch (seen.answer) {
     case RealAnswer::EnterKey:
     case RealAnswer::EscapeKey: {
@@ -218,9 +277,23 @@ void CALLBACK AnswerRealBox(HWND, UINT, UINT_PTR timer, DWORD) {
         PostMessageW(GetFocus(), WM_KEYUP, key, 0xC0000001);
         break;
     }
-    case RealAnswer::CancelButton: PostMessageW(cancel, BM_CLICK, 0, 0); break;
-    case RealAnswer::CloseFrame: PostMessageW(box, WM_SYSCOMMAND, SC_CLOSE, 0); break;
+    case RealAnswer::CancelButton: PostMessageW(last, BM_CLICK, 0, 0); break;
+    case RealAnswer::CloseFrame: PostMessageW(seen.box, WM_SYSCOMMAND, SC_CLOSE, 0); break;
+    case RealAnswer::TypedKeys: Press(seen.keys); break;
     }
+}
+
+void CALLBACK TickRealBox(HWND, UINT, UINT_PTR timer, DWORD) {
+    RealBox& seen = *g_realBox;
+    if (seen.step == 0) {
+        EnumThreadWindows(GetCurrentThreadId(), FindDialog, reinterpret_cast<LPARAM>(&seen.box));
+        if (seen.box == nullptr) return;
+        InspectRealBox(seen);
+        seen.step = 1;
+        return;
+    }
+    KillTimer(nullptr, timer);
+    AnswerRealBox(seen);
 }
 
 class Form1Window : public testing::Test {
@@ -228,16 +301,17 @@ protected:
     void SetUp() override {
         form::Surroundings surroundings = win32::UserSurroundings();
         surroundings.readFormatSettings = [this] { return settings_; };
-        const auto messageBox = [this](HWND owner, const wchar_t* text, const wchar_t* caption, UINT type) {
+        const auto showDialog = [this](const win32::DialogRequest& request) {
             if (realBox_) {
                 g_realBox = &*realBox_;
-                SetTimer(nullptr, 0, 50, AnswerRealBox);
-                return win32::MessageDialog(owner, text, caption, type);
+                SetTimer(nullptr, 0, 50, TickRealBox);
+                return win32::MessageDialog(request);
             }
-            dialogs_.push_back({owner, text, caption, type, WindowText(Control(ControlId::Memo1))});
+            dialogs_.push_back({request.owner, request.dialog, request.text, request.caption,
+                                WindowText(Control(ControlId::Memo1)), request.font});
             return answer_;
         };
-        form_.emplace(std::move(surroundings), messageBox);
+        form_.emplace(std::move(surroundings), showDialog, [this] { return messageFont_; });
         ASSERT_NE(form_->Handle(), nullptr);
         form_->Show();
         SetForegroundWindow(form_->Handle());
@@ -299,7 +373,9 @@ protected:
     std::vector<std::wstring> Memo1Lines() const { return SplitLines(Text(ControlId::Memo1)); }
 
     core::FormatSettings settings_ = kCommaSettings;
-    int answer_ = IDOK;
+    form::Outcome answer_ = form::Outcome::GoOn;
+    // The desktop's message font as the window and its dialogs read it.
+    LOGFONTW messageFont_ = win32::ReadMessageFont();
     std::vector<Dialog> dialogs_;
     std::optional<RealBox> realBox_;
     std::optional<win32::TForm1> form_;
@@ -784,7 +860,7 @@ TEST_F(Form1Window, WarningIsAnInformationMessageWithOnlyOk) {
     ASSERT_EQ(dialogs_.size(), 1u);
     EXPECT_EQ(dialogs_[0].text, L"Zadali ste zl\u00FD po\u010Det \u00FArokovac\u00EDch obdob\u00ED!");
     EXPECT_EQ(dialogs_[0].caption, kTitle);
-    EXPECT_EQ(dialogs_[0].type, static_cast<UINT>(MB_OK)) << "one OK button, no symbol";
+    EXPECT_EQ(dialogs_[0].dialog, &form::kInformation) << "one OK button, no symbol";
     EXPECT_EQ(dialogs_[0].owner, Window()) << "modal over the window";
     EXPECT_EQ(dialogs_[0].memo1, L"");
 }
@@ -822,7 +898,7 @@ TEST_P(Form1Errors, ShowTheErrorDialogAndGoOnAfterOk) {
     ASSERT_EQ(dialogs_.size(), 1u);
     EXPECT_EQ(dialogs_[0].text, c.firstLine + kErrorDialogTail);
     EXPECT_EQ(dialogs_[0].caption, kTitle);
-    EXPECT_EQ(dialogs_[0].type, kErrorDialogType);
+    EXPECT_EQ(dialogs_[0].dialog, &form::kErrorDialog);
     EXPECT_EQ(dialogs_[0].owner, Window());
 
     ASSERT_TRUE(IsWindow(Window())) << "OK goes on";
@@ -854,7 +930,7 @@ TEST_F(Form1Window, Memo1HoldsTheLinesSoFarWhenTheErrorDialogOpens) {
 }
 
 TEST_F(Form1Window, CancelInTheErrorDialogEndsTheProgramWithStatusZero) {
-    answer_ = IDCANCEL;
+    answer_ = form::Outcome::EndProgram;
     Type(ControlId::Edit4, L"6");
     Type(ControlId::ComboBox2, L"/");
     Type(ControlId::Edit5, L"0");
@@ -866,19 +942,39 @@ struct RealBoxCase {
     const char* name;
     const wchar_t* count;  // Edit3: "0" gives the warning, "abc" an error
     RealAnswer answer;
+    std::vector<Key> keys;  // for RealAnswer::TypedKeys
     std::wstring text;
     bool error;
 };
 
 const std::wstring kWarning = L"Zadali ste zl\u00FD po\u010Det \u00FArokovac\u00EDch obdob\u00ED!";
+const std::wstring kErrorText = L"\"abc\" is an invalid integer." + std::wstring(kErrorDialogTail);
 
+// Every way to close the warning, and every way to answer OK to the error; the
+// keys are typed with OK focused, as the dialog opens. The focus goes round the
+// buttons and then the text box.
 const RealBoxCase kRealBoxes[] = {
-    {"warning_closed_with_enter", L"0", RealAnswer::EnterKey, kWarning, false},
-    {"warning_closed_with_escape", L"0", RealAnswer::EscapeKey, kWarning, false},
-    {"warning_closed_by_its_frame", L"0", RealAnswer::CloseFrame, kWarning, false},
-    {"error_dialog_enter_goes_on", L"abc", RealAnswer::EnterKey,
-     L"\"abc\" is an invalid integer." + std::wstring(kErrorDialogTail), true},
+    {"warning_closed_with_enter", L"0", RealAnswer::EnterKey, {}, kWarning, false},
+    {"warning_closed_with_escape", L"0", RealAnswer::EscapeKey, {}, kWarning, false},
+    {"warning_closed_by_its_frame", L"0", RealAnswer::CloseFrame, {}, kWarning, false},
+    {"warning_closed_with_typed_enter", L"0", RealAnswer::TypedKeys, {{VK_RETURN}}, kWarning, false},
+    {"warning_closed_with_typed_space", L"0", RealAnswer::TypedKeys, {{VK_SPACE}}, kWarning, false},
+    {"warning_closed_with_typed_escape", L"0", RealAnswer::TypedKeys, {{VK_ESCAPE}}, kWarning, false},
+    {"warning_alt_o_presses_ok", L"0", RealAnswer::TypedKeys, {{'O', true}}, kWarning, false},
+    {"error_dialog_enter_goes_on", L"abc", RealAnswer::EnterKey, {}, kErrorText, true},
+    {"error_dialog_tab_round_to_ok_enter_goes_on", L"abc", RealAnswer::TypedKeys,
+     {{VK_TAB}, {VK_TAB}, {VK_TAB}, {VK_RETURN}}, kErrorText, true},
+    {"error_dialog_alt_o_presses_ok", L"abc", RealAnswer::TypedKeys, {{'O', true}}, kErrorText, true},
 };
+
+// A message font unlike the desktop's: the dialogs take theirs from the same source as the window.
+LOGFONTW DialogTestFont() {
+    LOGFONTW font = win32::ReadMessageFont();
+    font.lfHeight = -17;
+    font.lfWidth = 0;
+    wcscpy_s(font.lfFaceName, L"Tahoma");
+    return font;
+}
 
 class Form1RealBoxes : public Form1Window, public testing::WithParamInterface<RealBoxCase> {};
 
@@ -886,23 +982,31 @@ TEST_P(Form1RealBoxes, ShowTheTextUnderTheTitleAndAnswerTheKey) {
     const RealBoxCase& c = GetParam();
     realBox_.emplace();
     realBox_->answer = c.answer;
+    realBox_->keys = c.keys;
+    messageFont_ = DialogTestFont();
     Type(ControlId::Edit3, c.count);
     Click(ControlId::Button1);
     ASSERT_TRUE(realBox_->seen);
     EXPECT_EQ(realBox_->caption, kTitle);
     EXPECT_EQ(realBox_->text, c.text);
-    EXPECT_EQ(realBox_->copied, c.text);
     EXPECT_EQ(realBox_->hasSymbol, c.error);
-    EXPECT_TRUE(realBox_->hasOk);
-    EXPECT_EQ(realBox_->hasCancel, c.error);
-    EXPECT_EQ(realBox_->okCaption, L"&OK");
-    if (c.error) {
-        EXPECT_EQ(realBox_->cancelCaption, L"Cancel");
-    }
-    EXPECT_TRUE(realBox_->okFocusedAndDefault);
+    const std::vector<std::wstring> captions =
+        c.error ? std::vector<std::wstring>{L"&OK", L"Cancel"} : std::vector<std::wstring>{L"&OK"};
+    EXPECT_EQ(realBox_->buttonCaptions, captions);
+    EXPECT_TRUE(realBox_->firstFocusedAndDefault);
+    EXPECT_STREQ(realBox_->buttonFont.lfFaceName, L"Tahoma");
+    EXPECT_EQ(realBox_->buttonFont.lfHeight, -17) << "the message font as the window's source gives it";
     EXPECT_TRUE(realBox_->ownerDisabled) << "modal over the window";
     EXPECT_TRUE(realBox_->insideWorkArea);
     EXPECT_TRUE(realBox_->buttonsInSight);
+
+    // Copy: with the box as the clipboard's owner (a copy without an owner does
+    // nothing on Windows), and once for one Ctrl+C typed.
+    EXPECT_EQ(realBox_->copied, c.text);
+    EXPECT_TRUE(realBox_->copiedByTheBox);
+    EXPECT_GT(realBox_->copyRise, 0u);
+    EXPECT_EQ(realBox_->typedCopyRise, realBox_->copyRise) << "one Ctrl+C typed, one copy";
+
     EXPECT_TRUE(IsWindow(Window()));
     EXPECT_TRUE(IsWindowEnabled(Window())) << "the window takes input again";
 }
@@ -910,25 +1014,32 @@ TEST_P(Form1RealBoxes, ShowTheTextUnderTheTitleAndAnswerTheKey) {
 INSTANTIATE_TEST_SUITE_P(MessageBoxes, Form1RealBoxes, testing::ValuesIn(kRealBoxes),
                          [](const auto& row) { return std::string(row.param.name); });
 
-class Form1RealErrorEnds : public Form1Window, public testing::WithParamInterface<RealAnswer> {};
+struct EndCase {
+    const char* name;
+    RealAnswer answer;
+    std::vector<Key> keys;
+};
+
+// Every way to answer Cancel to the error: a focused Cancel takes Enter as well.
+const EndCase kEnds[] = {
+    {"cancel_button", RealAnswer::CancelButton, {}},
+    {"escape_key", RealAnswer::EscapeKey, {}},
+    {"close_frame", RealAnswer::CloseFrame, {}},
+    {"tab_to_cancel_enter", RealAnswer::TypedKeys, {{VK_TAB}, {VK_RETURN}}},
+};
+
+class Form1RealErrorEnds : public Form1Window, public testing::WithParamInterface<EndCase> {};
 
 TEST_P(Form1RealErrorEnds, TheProgramWithStatusZero) {
     realBox_.emplace();
-    realBox_->answer = GetParam();
+    realBox_->answer = GetParam().answer;
+    realBox_->keys = GetParam().keys;
     Type(ControlId::Edit3, L"abc");
     EXPECT_EXIT(Click(ControlId::Button1), testing::ExitedWithCode(0), "");
 }
 
-INSTANTIATE_TEST_SUITE_P(MessageBoxes, Form1RealErrorEnds,
-                         testing::Values(RealAnswer::CancelButton, RealAnswer::EscapeKey, RealAnswer::CloseFrame),
-                         [](const auto& row) {
-                             switch (row.param) {
-                             case RealAnswer::CancelButton: return std::string("cancel_button");
-                             case RealAnswer::EscapeKey: return std::string("escape_key");
-                             case RealAnswer::CloseFrame: return std::string("close_frame");
-                             default: return std::string("enter_key");
-                             }
-                         });
+INSTANTIATE_TEST_SUITE_P(MessageBoxes, Form1RealErrorEnds, testing::ValuesIn(kEnds),
+                         [](const auto& row) { return std::string(row.param.name); });
 
 // A long text pasted into Edit1 is quoted whole: the dialog still fits the work
 // area with its buttons in sight, holds the whole text, scrolls to its end and
@@ -973,7 +1084,7 @@ protected:
         EXPECT_TRUE(realBox_->insideWorkArea);
         EXPECT_TRUE(realBox_->buttonsInSight);
         EXPECT_TRUE(realBox_->scrollsToItsLastLine);
-        EXPECT_TRUE(realBox_->okFocusedAndDefault);
+        EXPECT_TRUE(realBox_->firstFocusedAndDefault);
         EXPECT_TRUE(IsWindow(Window()));
         EXPECT_TRUE(IsWindowEnabled(Window()));
         EXPECT_TRUE(Text(ControlId::Edit1) == deposit) << "Edit1 holds the whole paste, as the handler left it";
