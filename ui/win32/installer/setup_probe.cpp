@@ -1,11 +1,16 @@
 // What the setup's round trip (test-setup.sh) asks of Windows itself, printed as
 // UTF-8 lines for the script to compare:
 //   setup_probe version <file>          the version resource's texts
-//   setup_probe key HKCU|HKLM           the values of the Uninstall key
-//   setup_probe shortcut <file.lnk>     the shortcut's target and arguments
-//   setup_probe window <program.exe>    waits for that program's main window,
-//                                       prints its caption and client size, closes it
-//                                       and waits for the program to end
+//   setup_probe key HKCU|HKLM [name]    the values of our Uninstall key, or of the
+//                                       one of that name
+//   setup_probe shortcut <file.lnk>     the shortcut's target, arguments, working
+//                                       folder and icon
+//   setup_probe make-shortcut <file.lnk> <target>
+//                                       makes a shortcut, as a user would
+//   setup_probe wait <program.exe>      waits for that program's main window and
+//                                       prints its caption
+//   setup_probe window <program.exe>    the same, then prints its client size, closes
+//                                       it and waits for the program to end
 //   setup_probe uninstall HKCU|HKLM     runs the key's QuietUninstallString and waits
 //                                       for it and for the copy it hands over to
 // Exit status 1 when the thing asked for is not there.
@@ -21,7 +26,8 @@
 
 namespace {
 
-constexpr wchar_t kUninstallKey[] = L"Software\\Microsoft\\Windows\\CurrentVersion\\Uninstall\\Sporenie";
+constexpr wchar_t kUninstallRoot[] = L"Software\\Microsoft\\Windows\\CurrentVersion\\Uninstall\\";
+constexpr wchar_t kOurEntry[] = L"sk.sporenie.Sporenie";
 
 void PrintLine(const std::wstring& name, const std::wstring& value) {
     const std::wstring line = name + L"=" + value + L"\n";
@@ -62,15 +68,16 @@ int Version(const wchar_t* file) {
     return 0;
 }
 
-HKEY OpenUninstallKey(const std::wstring& hive) {
+HKEY OpenUninstallKey(const std::wstring& hive, const std::wstring& entry = kOurEntry) {
     HKEY key = nullptr;
-    if (RegOpenKeyExW(hive == L"HKLM" ? HKEY_LOCAL_MACHINE : HKEY_CURRENT_USER, kUninstallKey, 0, KEY_READ, &key) != ERROR_SUCCESS)
+    if (RegOpenKeyExW(hive == L"HKLM" ? HKEY_LOCAL_MACHINE : HKEY_CURRENT_USER, (kUninstallRoot + entry).c_str(), 0,
+                      KEY_READ, &key) != ERROR_SUCCESS)
         return nullptr;
     return key;
 }
 
-int Key(const std::wstring& hive) {
-    const HKEY key = OpenUninstallKey(hive);
+int Key(const std::wstring& hive, const std::wstring& entry) {
+    const HKEY key = OpenUninstallKey(hive, entry);
     if (key == nullptr) return 1;
     for (DWORD index = 0;; ++index) {
         wchar_t name[256];
@@ -95,13 +102,33 @@ int Shortcut(const wchar_t* file) {
     IPersistFile* persist = nullptr;
     int status = 1;
     if (SUCCEEDED(link->QueryInterface(IID_IPersistFile, reinterpret_cast<void**>(&persist)))) {
-        wchar_t target[MAX_PATH] = {}, arguments[MAX_PATH] = {};
+        wchar_t target[MAX_PATH] = {}, arguments[MAX_PATH] = {}, folder[MAX_PATH] = {}, icon[MAX_PATH] = {};
+        int iconIndex = 0;
         if (SUCCEEDED(persist->Load(file, STGM_READ)) && SUCCEEDED(link->GetPath(target, MAX_PATH, nullptr, 0)) &&
-            SUCCEEDED(link->GetArguments(arguments, MAX_PATH))) {
+            SUCCEEDED(link->GetArguments(arguments, MAX_PATH)) && SUCCEEDED(link->GetWorkingDirectory(folder, MAX_PATH)) &&
+            SUCCEEDED(link->GetIconLocation(icon, MAX_PATH, &iconIndex))) {
             PrintLine(L"target", target);
             PrintLine(L"arguments", arguments);
+            PrintLine(L"folder", folder);
+            PrintLine(L"icon", std::wstring(icon) + L"," + std::to_wstring(iconIndex));
             status = 0;
         }
+        persist->Release();
+    }
+    link->Release();
+    return status;
+}
+
+int MakeShortcut(const wchar_t* file, const wchar_t* target) {
+    CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED);
+    IShellLinkW* link = nullptr;
+    if (FAILED(CoCreateInstance(CLSID_ShellLink, nullptr, CLSCTX_INPROC_SERVER, IID_IShellLinkW, reinterpret_cast<void**>(&link))))
+        return 1;
+    IPersistFile* persist = nullptr;
+    int status = 1;
+    if (SUCCEEDED(link->SetPath(target)) &&
+        SUCCEEDED(link->QueryInterface(IID_IPersistFile, reinterpret_cast<void**>(&persist)))) {
+        if (SUCCEEDED(persist->Save(file, TRUE))) status = 0;
         persist->Release();
     }
     link->Release();
@@ -137,23 +164,33 @@ BOOL CALLBACK Visit(HWND window, LPARAM searchAddress) {
     return TRUE;
 }
 
-int Window(const wchar_t* program) {
+// The program's main window, waited for up to 30 s; nullptr if it did not show.
+HWND WaitForWindow(const wchar_t* program) {
     Search search{program};
-    for (int tries = 0; tries < 300 && search.found == nullptr; ++tries) {  // 30 s
+    for (int tries = 0; tries < 300 && search.found == nullptr; ++tries) {
         EnumWindows(Visit, reinterpret_cast<LPARAM>(&search));
         if (search.found == nullptr) Sleep(100);
     }
-    if (search.found == nullptr) return 1;
-    wchar_t caption[256] = {};
-    GetWindowTextW(search.found, caption, 256);
+    if (search.found != nullptr) {
+        wchar_t caption[256] = {};
+        GetWindowTextW(search.found, caption, 256);
+        PrintLine(L"caption", caption);
+    }
+    return search.found;
+}
+
+int Wait(const wchar_t* program) { return WaitForWindow(program) != nullptr ? 0 : 1; }
+
+int Window(const wchar_t* program) {
+    const HWND found = WaitForWindow(program);
+    if (found == nullptr) return 1;
     RECT client{};
-    GetClientRect(search.found, &client);
-    PrintLine(L"caption", caption);
+    GetClientRect(found, &client);
     PrintLine(L"client", std::to_wstring(client.right) + L"x" + std::to_wstring(client.bottom));
     DWORD processId = 0;
-    GetWindowThreadProcessId(search.found, &processId);
+    GetWindowThreadProcessId(found, &processId);
     const HANDLE process = OpenProcess(SYNCHRONIZE | PROCESS_QUERY_LIMITED_INFORMATION, FALSE, processId);
-    PostMessageW(search.found, WM_CLOSE, 0, 0);
+    PostMessageW(found, WM_CLOSE, 0, 0);
     if (process == nullptr) return 1;
     DWORD exitCode = STILL_ACTIVE;
     if (WaitForSingleObject(process, 30000) == WAIT_OBJECT_0) GetExitCodeProcess(process, &exitCode);
@@ -217,11 +254,14 @@ int Uninstall(const std::wstring& hive) {
 }  // namespace
 
 int wmain(int argc, wchar_t** argv) {
-    if (argc != 3) return 2;
+    if (argc < 3 || argc > 4) return 2;
     const std::wstring command = argv[1];
+    if (command == L"key") return Key(argv[2], argc == 4 ? argv[3] : kOurEntry);
+    if (command == L"make-shortcut" && argc == 4) return MakeShortcut(argv[2], argv[3]);
+    if (argc != 3) return 2;
     if (command == L"version") return Version(argv[2]);
-    if (command == L"key") return Key(argv[2]);
     if (command == L"shortcut") return Shortcut(argv[2]);
+    if (command == L"wait") return Wait(argv[2]);
     if (command == L"window") return Window(argv[2]);
     if (command == L"uninstall") return Uninstall(argv[2]);
     return 2;

@@ -4,11 +4,26 @@
 ;
 ; Per user by default, without administrator rights, into
 ; %LOCALAPPDATA%\Programs\Sporenie; with /AllUsers (run as administrator) for every
-; user, into Program Files. /Desktop adds the desktop shortcut in silent mode (/S);
-; /D=<folder>, last on the command line, chooses the folder.
+; user, into a folder under Program Files and nowhere else. /Desktop adds the
+; desktop shortcut in silent mode (/S); /D=<folder>, last on the command line,
+; chooses the folder.
+;
+; The Uninstall entry is named after the application id, so that it is never
+; another product's: "Sporenie" is a common word. A key, under that name or under
+; the plain "Sporenie" of earlier versions, counts as ours only when its Publisher
+; and DisplayName are ours; no folder is taken from another key and no
+; uninstaller found in one is run. An earlier version's entry that is ours is
+; moved to the new name.
+;
+; Nothing is replaced or deleted while the program runs (it cannot be opened for
+; writing then): the setup and the uninstaller ask to close it, with Retry and
+; Cancel; Cancel, and silent mode, end with exit code 2 and nothing changed. So
+; do a refused folder for all users, and an earlier version's uninstaller that
+; fails.
 ;
 ; The uninstaller removes exactly what the setup put there: the two files, the
-; shortcuts and the Uninstall key, and the folder only if it is then empty.
+; shortcuts it made that still point at the program, and the Uninstall key, and
+; the folder only if it is then empty.
 
 Unicode true
 Target amd64-unicode
@@ -20,14 +35,23 @@ SetCompressor /SOLID lzma
 !include LogicLib.nsh
 !include FileFunc.nsh
 
-!define UNINSTALL_KEY "Software\Microsoft\Windows\CurrentVersion\Uninstall\Sporenie"
+!define UNINSTALL_ROOT "Software\Microsoft\Windows\CurrentVersion\Uninstall"
+!define UNINSTALL_KEY "${UNINSTALL_ROOT}\${APP_ID}"
+!define EARLIER_UNINSTALL_KEY "${UNINSTALL_ROOT}\Sporenie" ; versions before the application id
 !define UNINSTALLER "uninstall.exe"
+!define PROGRAM "sporenie.exe"
 !define SHORTCUT "Sporenie.lnk"
+!define ABORTED 2 ; the exit code when the setup or the uninstaller changed nothing
 
 Name "${PRODUCT_NAME}"
 OutFile "${OUTFILE}"
+; The folder per user. Its last part is added to a folder chosen with Browse, so
+; that choosing Documents installs into Documents\Sporenie.
+InstallDir "$LOCALAPPDATA\Programs\Sporenie"
 BrandingText "${PRODUCT_NAME} ${VERSION}"
 RequestExecutionLevel user
+; A file that cannot be written ends the setup; it is never skipped.
+AllowSkipFiles off
 ShowInstDetails show
 ShowUninstDetails show
 
@@ -35,13 +59,15 @@ ShowUninstDetails show
 !define MUI_UNICON "${ICON}"
 !define MUI_ABORTWARNING
 !define MUI_COMPONENTSPAGE_NODESC
-!define MUI_FINISHPAGE_RUN "$INSTDIR\sporenie.exe"
+!define MUI_FINISHPAGE_RUN "$INSTDIR\${PROGRAM}"
 !define MUI_FINISHPAGE_NOREBOOTSUPPORT
 
 !insertmacro MUI_PAGE_WELCOME
 !insertmacro MUI_PAGE_COMPONENTS
+!define MUI_PAGE_CUSTOMFUNCTION_LEAVE CheckFolderForAllUsers
 !insertmacro MUI_PAGE_DIRECTORY
 !insertmacro MUI_PAGE_INSTFILES
+!define MUI_PAGE_CUSTOMFUNCTION_SHOW NoRunBoxForAllUsers
 !insertmacro MUI_PAGE_FINISH
 !insertmacro MUI_UNPAGE_CONFIRM
 !insertmacro MUI_UNPAGE_INSTFILES
@@ -58,36 +84,72 @@ VIAddVersionKey /LANG=${LANG_SLOVAK} "ProductVersion" "${VERSION}"
 
 ; "1" when installing or uninstalling for all users.
 Var AllUsers
+; The folder of an installation of ours found in the Uninstall entries, and the
+; key it was found under; empty if none.
+Var EarlierFolder
+Var EarlierKey
 
-Section "Sporenie" SecProgram
-  SectionIn RO
-  Call RemoveFromOtherFolder
-  SetOutPath "$INSTDIR"
-  File "/oname=sporenie.exe" "${EXE}"
-  WriteUninstaller "$INSTDIR\${UNINSTALLER}"
-  CreateShortcut "$SMPROGRAMS\${SHORTCUT}" "$INSTDIR\sporenie.exe"
+; ---------------------------------------------------------------- shared by both
 
-  ; SHCTX is HKLM for all users, HKCU otherwise.
-  WriteRegStr SHCTX "${UNINSTALL_KEY}" "DisplayName" "${PRODUCT_NAME}"
-  WriteRegStr SHCTX "${UNINSTALL_KEY}" "DisplayVersion" "${VERSION}"
-  WriteRegStr SHCTX "${UNINSTALL_KEY}" "Publisher" "${PUBLISHER}"
-  WriteRegStr SHCTX "${UNINSTALL_KEY}" "DisplayIcon" "$INSTDIR\sporenie.exe"
-  WriteRegStr SHCTX "${UNINSTALL_KEY}" "InstallLocation" "$INSTDIR"
-  WriteRegStr SHCTX "${UNINSTALL_KEY}" "UninstallString" '"$INSTDIR\${UNINSTALLER}"'
-  WriteRegStr SHCTX "${UNINSTALL_KEY}" "QuietUninstallString" '"$INSTDIR\${UNINSTALLER}" /S'
-  WriteRegDWORD SHCTX "${UNINSTALL_KEY}" "NoModify" 1
-  WriteRegDWORD SHCTX "${UNINSTALL_KEY}" "NoRepair" 1
-  Call InstalledKilobytes
+; Pushes InstallLocation of the Uninstall key (in SHCTX) if the key is ours, by
+; its Publisher and DisplayName, compared exactly; an empty string otherwise.
+!macro OurInstallLocation key
+  Push $0
+  Push $1
+  ReadRegStr $0 SHCTX "${key}" "Publisher"
+  ReadRegStr $1 SHCTX "${key}" "DisplayName"
+  ${If} $0 S== "${PUBLISHER}"
+  ${AndIf} $1 S== "${PRODUCT_NAME}"
+    ReadRegStr $0 SHCTX "${key}" "InstallLocation"
+  ${Else}
+    StrCpy $0 ""
+  ${EndIf}
+  Pop $1
+  Exch $0
+!macroend
+
+; Sets $EarlierFolder and $EarlierKey from the entries that are ours: under the
+; application id, else under the earlier name.
+!macro FindEarlierInstallation
+  !insertmacro OurInstallLocation "${UNINSTALL_KEY}"
+  Pop $EarlierFolder
+  StrCpy $EarlierKey "${UNINSTALL_KEY}"
+  ${If} $EarlierFolder == ""
+    !insertmacro OurInstallLocation "${EARLIER_UNINSTALL_KEY}"
+    Pop $EarlierFolder
+    StrCpy $EarlierKey "${EARLIER_UNINSTALL_KEY}"
+  ${EndIf}
+  ${If} $EarlierFolder == ""
+    StrCpy $EarlierKey ""
+  ${EndIf}
+!macroend
+
+; Returns once the program at the path on the stack is not running: while it
+; runs, Windows refuses to open its file for writing. Asks to close it, with
+; Retry and Cancel; Cancel (the answer in silent mode) ends with nothing changed.
+!macro WaitUntilClosedFunction un what
+Function ${un}WaitUntilClosed
+  Exch $0
+  Push $1
+  retry:
+  ${If} ${FileExists} $0
+    ClearErrors
+    FileOpen $1 $0 a
+    ${If} ${Errors}
+      MessageBox MB_RETRYCANCEL|MB_ICONEXCLAMATION "Sporenie je spustené ($0). Zatvorte ho a kliknite na Opakovať; Zrušiť ${what} a nič nezmení." /SD IDCANCEL IDRETRY retry
+      SetErrorLevel ${ABORTED}
+      Quit
+    ${EndIf}
+    FileClose $1
+  ${EndIf}
+  Pop $1
   Pop $0
-  WriteRegDWORD SHCTX "${UNINSTALL_KEY}" "EstimatedSize" $0
-SectionEnd
+FunctionEnd
+!macroend
+!insertmacro WaitUntilClosedFunction "" "ukončí inštaláciu"
+!insertmacro WaitUntilClosedFunction "un." "ukončí odinštalovanie"
 
-Section /o "Zástupca na pracovnej ploche" SecDesktop
-  CreateShortcut "$DESKTOP\${SHORTCUT}" "$INSTDIR\sporenie.exe"
-SectionEnd
-
-; Sets the mode (per user, or for all users with /AllUsers), the default folder
-; (the earlier installation's, if any) and the desktop shortcut's switch.
+; Sets the mode: per user, or for all users with /AllUsers (an administrator's).
 !macro SetInstallMode un
   ${GetParameters} $R0
   ClearErrors
@@ -96,8 +158,11 @@ SectionEnd
     StrCpy $AllUsers 1
   !if "${un}" == "un."
   ${Else}
-    ; The uninstaller of an installation for all users needs no switch.
-    ReadRegStr $R1 HKLM "${UNINSTALL_KEY}" "InstallLocation"
+    ; The uninstaller of an installation for all users needs no switch: it is
+    ; the one our entry in HKLM names.
+    SetShellVarContext all
+    !insertmacro OurInstallLocation "${UNINSTALL_KEY}"
+    Pop $R1
     ${If} $R1 != ""
     ${AndIf} $R1 == $INSTDIR
       StrCpy $AllUsers 1
@@ -106,31 +171,91 @@ SectionEnd
   ${EndIf}
 
   ${If} $AllUsers == 1
-    UserInfo::GetAccountType
-    Pop $R1
-    ${If} $R1 != "Admin"
-      MessageBox MB_OK|MB_ICONSTOP "Sporenie sa pre všetkých používateľov inštaluje a odinštaluje s právami správcu: spustite program ako správca." /SD IDOK
-      SetErrorLevel 740 ; ERROR_ELEVATION_REQUIRED
-      Quit
-    ${EndIf}
     SetShellVarContext all
   ${Else}
     SetShellVarContext current
   ${EndIf}
 !macroend
 
-Function .onInit
-  !insertmacro SetInstallMode ""
-  ${If} $INSTDIR == "" ; no /D=
-    ReadRegStr $INSTDIR SHCTX "${UNINSTALL_KEY}" "InstallLocation"
+; ---------------------------------------------------------------- the setup
+
+Section "Sporenie" SecProgram
+  SectionIn RO
+  ; Nothing has changed yet: a running program or a failing earlier uninstaller
+  ; ends the setup here.
+  Push "$INSTDIR\${PROGRAM}"
+  Call WaitUntilClosed
+  Call RemoveFromOtherFolder
+
+  SetOutPath "$INSTDIR"
+  File "/oname=${PROGRAM}" "${EXE}"
+  WriteUninstaller "$INSTDIR\${UNINSTALLER}"
+  CreateShortcut "$SMPROGRAMS\${SHORTCUT}" "$INSTDIR\${PROGRAM}"
+
+  ; SHCTX is HKLM for all users, HKCU otherwise.
+  WriteRegStr SHCTX "${UNINSTALL_KEY}" "DisplayName" "${PRODUCT_NAME}"
+  WriteRegStr SHCTX "${UNINSTALL_KEY}" "DisplayVersion" "${VERSION}"
+  WriteRegStr SHCTX "${UNINSTALL_KEY}" "Publisher" "${PUBLISHER}"
+  WriteRegStr SHCTX "${UNINSTALL_KEY}" "DisplayIcon" "$INSTDIR\${PROGRAM}"
+  WriteRegStr SHCTX "${UNINSTALL_KEY}" "InstallLocation" "$INSTDIR"
+  WriteRegStr SHCTX "${UNINSTALL_KEY}" "UninstallString" '"$INSTDIR\${UNINSTALLER}"'
+  WriteRegStr SHCTX "${UNINSTALL_KEY}" "QuietUninstallString" '"$INSTDIR\${UNINSTALLER}" /S'
+  WriteRegDWORD SHCTX "${UNINSTALL_KEY}" "NoModify" 1
+  WriteRegDWORD SHCTX "${UNINSTALL_KEY}" "NoRepair" 1
+  Call InstalledKilobytes
+  Pop $0
+  WriteRegDWORD SHCTX "${UNINSTALL_KEY}" "EstimatedSize" $0
+
+  ; An earlier version's entry of ours for this folder gives way to the new one.
+  ${If} $EarlierKey == "${EARLIER_UNINSTALL_KEY}"
+  ${AndIf} $EarlierFolder == $INSTDIR
+    DeleteRegKey SHCTX "${EARLIER_UNINSTALL_KEY}"
   ${EndIf}
-  ${If} $INSTDIR == ""
-    ${If} $AllUsers == 1
-      StrCpy $INSTDIR "$PROGRAMFILES64\Sporenie"
-    ${Else}
-      StrCpy $INSTDIR "$LOCALAPPDATA\Programs\Sporenie"
+SectionEnd
+
+Section /o "Zástupca na pracovnej ploche" SecDesktop
+  CreateShortcut "$DESKTOP\${SHORTCUT}" "$INSTDIR\${PROGRAM}"
+  ; The uninstaller removes the desktop shortcut only if the setup made it.
+  WriteRegDWORD SHCTX "${UNINSTALL_KEY}" "DesktopShortcut" 1
+SectionEnd
+
+Function .onInit
+  ; Whether /D= chose the folder: else $INSTDIR is InstallDir, made per user.
+  StrCpy $R2 0
+  ${If} $INSTDIR == "$LOCALAPPDATA\Programs\Sporenie"
+    StrCpy $R2 1
+  ${EndIf}
+  !insertmacro SetInstallMode ""
+  ${If} $AllUsers == 1
+    UserInfo::GetAccountType
+    Pop $R1
+    ${If} $R1 != "Admin"
+      MessageBox MB_OK|MB_ICONSTOP "Sporenie sa pre všetkých používateľov inštaluje s právami správcu: spustite inštaláciu ako správca." /SD IDOK
+      SetErrorLevel 740 ; ERROR_ELEVATION_REQUIRED
+      Quit
     ${EndIf}
   ${EndIf}
+
+  ; Without /D=, the folder of an earlier installation of ours, else the default
+  ; for the mode.
+  !insertmacro FindEarlierInstallation
+  ${If} $R2 == 1
+    ${If} $EarlierFolder != ""
+      StrCpy $INSTDIR $EarlierFolder
+    ${ElseIf} $AllUsers == 1
+      StrCpy $INSTDIR "$PROGRAMFILES64\Sporenie"
+    ${EndIf}
+  ${EndIf}
+  ${If} $AllUsers == 1
+    Call IsUnderProgramFiles
+    Pop $R1
+    ${If} $R1 != 1
+      Call RefuseFolderForAllUsers
+      SetErrorLevel ${ABORTED}
+      Quit
+    ${EndIf}
+  ${EndIf}
+
   ClearErrors
   ${GetOptions} $R0 "/Desktop" $R1
   ${IfNot} ${Errors}
@@ -138,27 +263,91 @@ Function .onInit
   ${EndIf}
 FunctionEnd
 
-Function un.onInit
-  !insertmacro SetInstallMode "un."
+; Sets result to 1 if path lies inside folder (which ends with a backslash);
+; paths are compared as Windows compares them, whatever their case. Uses $2, $3.
+!macro SetIfInside path folder result
+  StrLen $2 "${folder}"
+  StrCpy $3 "${path}" $2
+  ${If} $3 == "${folder}"
+  ${AndIf} "${path}" != "${folder}"
+    StrCpy ${result} 1
+  ${EndIf}
+!macroend
+
+; For all users, the folder must be one that only administrators can write into:
+; otherwise a user could replace the program or the uninstaller that an
+; administrator runs later, and so gain the administrator's rights. Pushes 1 if
+; $INSTDIR, made absolute (no .. left), lies inside Program Files.
+Function IsUnderProgramFiles
+  Push $0
+  Push $1
+  Push $2
+  Push $3
+  System::Call 'kernel32::GetFullPathNameW(w "$INSTDIR", i ${NSIS_MAX_STRLEN}, w .r0, p 0) i .r1'
+  StrCpy $1 0
+  ${If} $0 != ""
+    !insertmacro SetIfInside $0 "$PROGRAMFILES64\" $1
+    !insertmacro SetIfInside $0 "$PROGRAMFILES32\" $1
+  ${EndIf}
+  StrCpy $0 $1
+  Pop $3
+  Pop $2
+  Pop $1
+  Exch $0
 FunctionEnd
 
-; An earlier version installed into another folder is uninstalled first, so that
-; one installation and one Uninstall entry remain.
-Function RemoveFromOtherFolder
-  ReadRegStr $0 SHCTX "${UNINSTALL_KEY}" "InstallLocation"
-  ${If} $0 != ""
-  ${AndIf} $0 != $INSTDIR
-  ${AndIf} ${FileExists} "$0\${UNINSTALLER}"
-    DetailPrint "Odinštalúva sa predchádzajúca verzia z $0"
-    ${If} $AllUsers == 1
-      ExecWait '"$0\${UNINSTALLER}" /S /AllUsers _?=$0'
-    ${Else}
-      ExecWait '"$0\${UNINSTALLER}" /S _?=$0'
+Function RefuseFolderForAllUsers
+  MessageBox MB_OK|MB_ICONSTOP "Pre všetkých používateľov sa Sporenie inštaluje len do priečinka v Program Files ($PROGRAMFILES64). Priečinok $INSTDIR tam nie je: používatelia by doň mohli zapisovať a podstrčiť správcovi, ktorý ho neskôr odinštaluje, vlastný program." /SD IDOK
+FunctionEnd
+
+; The folder page for all users keeps the user there until the folder is in Program Files.
+Function CheckFolderForAllUsers
+  ${If} $AllUsers == 1
+    Call IsUnderProgramFiles
+    Pop $R1
+    ${If} $R1 != 1
+      Call RefuseFolderForAllUsers
+      Abort
     ${EndIf}
-    ; With _?= the uninstaller runs in place and cannot delete itself.
-    Delete "$0\${UNINSTALLER}"
-    RMDir "$0"
   ${EndIf}
+FunctionEnd
+
+; The setup runs as an administrator for all users: the program is never started
+; from it, or it would run with the administrator's rights.
+Function NoRunBoxForAllUsers
+  ${If} $AllUsers == 1
+    SendMessage $mui.FinishPage.Run ${BM_SETCHECK} ${BST_UNCHECKED} 0
+    ShowWindow $mui.FinishPage.Run ${SW_HIDE}
+  ${EndIf}
+FunctionEnd
+
+; An earlier installation of ours in another folder is uninstalled first, so that
+; one installation and one Uninstall entry remain. If its uninstaller fails, the
+; setup ends and leaves it whole.
+Function RemoveFromOtherFolder
+  ${If} $EarlierFolder == ""
+  ${OrIf} $EarlierFolder == $INSTDIR
+  ${OrIfNot} ${FileExists} "$EarlierFolder\${UNINSTALLER}"
+    Return
+  ${EndIf}
+  Push "$EarlierFolder\${PROGRAM}"
+  Call WaitUntilClosed
+  DetailPrint "Odinštalúva sa predchádzajúca verzia z $EarlierFolder"
+  ClearErrors
+  ${If} $AllUsers == 1
+    ExecWait '"$EarlierFolder\${UNINSTALLER}" /S /AllUsers _?=$EarlierFolder' $0
+  ${Else}
+    ExecWait '"$EarlierFolder\${UNINSTALLER}" /S _?=$EarlierFolder' $0
+  ${EndIf}
+  ${If} ${Errors}
+  ${OrIf} $0 != 0
+    MessageBox MB_OK|MB_ICONSTOP "Predchádzajúcu verziu v priečinku $EarlierFolder sa nepodarilo odinštalovať (kód $0). Inštalácia sa skončila a nič nezmenila; predchádzajúca verzia zostáva, ako bola." /SD IDOK
+    SetErrorLevel ${ABORTED}
+    Quit
+  ${EndIf}
+  ; With _?= the uninstaller runs in place and cannot delete itself.
+  Delete "$EarlierFolder\${UNINSTALLER}"
+  RMDir "$EarlierFolder"
 FunctionEnd
 
 ; The size of the two installed files in KiB, rounded up, on the stack.
@@ -166,7 +355,7 @@ Function InstalledKilobytes
   StrCpy $1 0
   ${ForEach} $2 0 1 + 1
     ${If} $2 == 0
-      FileOpen $3 "$INSTDIR\sporenie.exe" r
+      FileOpen $3 "$INSTDIR\${PROGRAM}" r
     ${Else}
       FileOpen $3 "$INSTDIR\${UNINSTALLER}" r
     ${EndIf}
@@ -179,19 +368,94 @@ Function InstalledKilobytes
   Push $1
 FunctionEnd
 
-Section "Uninstall"
-  ; The program may still be running: its file cannot go then.
-  ${DoWhile} ${FileExists} "$INSTDIR\sporenie.exe"
-    Delete "$INSTDIR\sporenie.exe"
-    ${IfNot} ${FileExists} "$INSTDIR\sporenie.exe"
-      ${Break}
+; ---------------------------------------------------------------- the uninstaller
+
+Function un.onInit
+  !insertmacro SetInstallMode "un."
+  ${If} $AllUsers == 1
+    UserInfo::GetAccountType
+    Pop $R1
+    ${If} $R1 != "Admin"
+      ; Started without the rights it needs (from a user's Settings, say): once
+      ; more as administrator, with the same switches, and wait for that one.
+      ClearErrors
+      ${GetOptions} $R0 "/Elevated" $R1
+      ${If} ${Errors}
+        ClearErrors
+        ExecShellWait "runas" "$EXEPATH" '$R0 /Elevated _?=$INSTDIR'
+        ${IfNot} ${Errors}
+          ; Done if our entry is gone.
+          !insertmacro OurInstallLocation "${UNINSTALL_KEY}"
+          Pop $R1
+          ${If} $R1 != $INSTDIR
+            SetErrorLevel 0
+          ${Else}
+            SetErrorLevel ${ABORTED}
+          ${EndIf}
+          Quit
+        ${EndIf}
+      ${EndIf}
+      MessageBox MB_OK|MB_ICONSTOP "Sporenie sa pre všetkých používateľov odinštaluje s právami správcu: spustite odinštalovanie ako správca." /SD IDOK
+      SetErrorLevel 740 ; ERROR_ELEVATION_REQUIRED
+      Quit
     ${EndIf}
-    MessageBox MB_RETRYCANCEL|MB_ICONEXCLAMATION "Súbor $INSTDIR\sporenie.exe sa nedá odstrániť. Ak je Sporenie spustené, zatvorte ho a skúste znova." /SD IDCANCEL IDRETRY +2
-    Abort
-  ${Loop}
+  ${EndIf}
+FunctionEnd
+
+; Pushes the target of the shortcut whose path is on the stack, read through the
+; shell's IShellLink; an empty string if it cannot be read.
+Function un.ShortcutTarget
+  Exch $0
+  Push $1
+  Push $2
+  Push $3
+  Push $4
+  StrCpy $3 ""
+  ; CLSID_ShellLink, IID_IShellLinkW, IID_IPersistFile
+  System::Call 'ole32::CoCreateInstance(g "{00021401-0000-0000-C000-000000000046}", p 0, i 1, g "{000214F9-0000-0000-C000-000000000046}", *p .r1) i .r4'
+  ${If} $4 = 0
+    System::Call '$1->0(g "{0000010b-0000-0000-C000-000000000046}", *p .r2) i .r4' ; QueryInterface
+    ${If} $4 = 0
+      System::Call '$2->5(w r0, i 0) i .r4' ; IPersistFile::Load
+      ${If} $4 = 0
+        System::Call '$1->3(w .r3, i ${NSIS_MAX_STRLEN}, p 0, i 0) i .r4' ; IShellLinkW::GetPath
+        ${If} $4 != 0
+          StrCpy $3 ""
+        ${EndIf}
+      ${EndIf}
+      System::Call '$2->2()' ; Release
+    ${EndIf}
+    System::Call '$1->2()'
+  ${EndIf}
+  StrCpy $0 $3
+  Pop $4
+  Pop $3
+  Pop $2
+  Pop $1
+  Exch $0
+FunctionEnd
+
+; Deletes the shortcut if it points at our program: a shortcut of the user's
+; own by the same name stays.
+!macro DeleteOurShortcut path
+  Push "${path}"
+  Call un.ShortcutTarget
+  Pop $0
+  ${If} $0 == "$INSTDIR\${PROGRAM}"
+    Delete "${path}"
+  ${EndIf}
+!macroend
+
+Section "Uninstall"
+  Push "$INSTDIR\${PROGRAM}"
+  Call un.WaitUntilClosed
+  !insertmacro DeleteOurShortcut "$SMPROGRAMS\${SHORTCUT}"
+  ReadRegDWORD $1 SHCTX "${UNINSTALL_KEY}" "DesktopShortcut"
+  ${If} $1 = 1
+    !insertmacro DeleteOurShortcut "$DESKTOP\${SHORTCUT}"
+  ${EndIf}
+  Delete "$INSTDIR\${PROGRAM}"
   Delete "$INSTDIR\${UNINSTALLER}"
   RMDir "$INSTDIR"
-  Delete "$SMPROGRAMS\${SHORTCUT}"
-  Delete "$DESKTOP\${SHORTCUT}"
   DeleteRegKey SHCTX "${UNINSTALL_KEY}"
 SectionEnd

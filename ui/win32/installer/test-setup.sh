@@ -1,18 +1,22 @@
 #!/bin/sh
 # The setup's round trips under Wine, in a fresh prefix of their own: a silent
 # install per user, then one for all users (/AllUsers, with /Desktop), then one
-# into a chosen folder that holds a file of the user's. Each time: the files, the
-# shortcuts, the Uninstall key and the version resources are there; the program
-# starts from its Start-menu shortcut and shows its window; the silent uninstall
-# leaves nothing of ours behind, and nothing else is touched. Besides, a setup
-# into another folder moves the installation there.
+# into a chosen folder that holds a file of the user's. Each time: the files (by
+# content), the shortcuts, the Uninstall key and the version resources are
+# there; the program starts from its Start-menu shortcut and shows its window;
+# the silent uninstall leaves nothing of ours behind, and nothing else is
+# touched. Besides: a setup into another folder moves the installation there; an
+# earlier version's entry of ours is moved to the new name; another product's
+# "Sporenie" entry, a user's own desktop shortcut and a running program are left
+# alone; a failing earlier uninstaller and a folder for all users outside
+# Program Files stop the setup with nothing changed.
 #   test-setup.sh <setup.exe> <setup_probe.exe> <sporenie.exe> <version> <four-part version>
 # Needs a display (test-windows.sh gives one) and the Debian packages wine, wine64.
 set -eu
 setup=$1 probe=$2 program=$3 version=$4 version4=$5
 caption='Kalkulačka - sporenie s pravidelným vkladom'
 publisher='Tím Sporenie'
-key='Software\Microsoft\Windows\CurrentVersion\Uninstall\Sporenie'
+uninstall_root='Software\Microsoft\Windows\CurrentVersion\Uninstall'
 
 . "$(dirname "$0")/../tests/fresh-wine-prefix.sh"
 
@@ -31,6 +35,31 @@ windows_path() {
 unix_path() { winepath -u "$1" 2>/dev/null || fail "winepath -u failed for $1"; }
 # Everything in the prefix but the temporary folders, and the folder for
 # programs per user, a system folder that the setup may have had to create.
+# An Uninstall entry as another setup leaves it, in HKCU:
+#   add_entry <name> <Publisher> <folder>
+# (imported from a UTF-16 file, so that any letter arrives as it is).
+add_entry() {
+  {
+    printf 'Windows Registry Editor Version 5.00\r\n\r\n'
+    printf '[HKEY_CURRENT_USER\\%s\\%s]\r\n' "$uninstall_root" "$1"
+    printf '"DisplayName"="Sporenie"\r\n'
+    printf '"Publisher"="%s"\r\n' "$2"
+    printf '"InstallLocation"="%s"\r\n' "$(printf '%s' "$3" | sed 's/\\/\\\\/g')"
+    printf '"UninstallString"="\\"%s\\\\uninstall.exe\\""\r\n' "$(printf '%s' "$3" | sed 's/\\/\\\\/g')"
+  } | iconv -f UTF-8 -t UTF-16 >"$work/entry.reg"
+  timeout 60 wine reg import "$(winepath -w "$work/entry.reg")" >/dev/null 2>&1 || fail "reg import of the entry $1"
+}
+delete_entry() { timeout 60 wine reg delete "HKCU\\$uninstall_root\\$1" /f >/dev/null 2>&1 || fail "reg delete $1"; }
+# An entry's values in HKCU as reg shows them, sorted (one line per value).
+entry_values() { timeout 60 wine reg query "HKCU\\$uninstall_root\\$1" 2>/dev/null | tr -d '\r' | grep -a '^    ' | sort; }
+# Runs the setup or an uninstaller, expecting the exit code given.
+expect_exit() {
+  want=$1
+  shift
+  status=0
+  wine "$@" || status=$?
+  [ "$status" = "$want" ] || fail "$(basename "$1") $* ended with status $status, not $want"
+}
 snapshot() {
   (cd "$WINEPREFIX/drive_c" && find . \( -ipath './users/*/temp' -o -ipath './windows/temp' \) -prune -o -print) \
     | grep -vix './users/[^/]*/AppData/Local/Programs' | sort >"$1"
@@ -49,6 +78,15 @@ expect_line "ProductName=Sporenie"
 expect_line "CompanyName=$publisher"
 expect_line "FileVersion=$version4"
 expect_line "ProductVersion=$version"
+
+# A shortcut of ours: the program, no arguments, started in its folder, its own icon.
+check_shortcut() {
+  probe shortcut "$(winepath -w "$1")" || fail "no shortcut $1"
+  expect_line "target=$2\\sporenie.exe"
+  expect_line "arguments="
+  expect_line "folder=$2"
+  expect_line "icon=,0"
+}
 
 # round_trip <hive> <folder> <start menu> <desktop or -> <setup's switches...>
 round_trip() {
@@ -69,15 +107,21 @@ round_trip() {
   expect_line "fixed=$version4"
   expect_line "CompanyName=$publisher"
   expect_line "FileDescription=$caption"
+  # The uninstaller is written by the setup: the same file every time, with the setup's version.
+  if [ -e "$work/uninstall.exe" ]; then
+    cmp -s "$work/uninstall.exe" "$folder_unix/uninstall.exe" || fail "uninstall.exe differs from the first one written"
+  else
+    cp "$folder_unix/uninstall.exe" "$work/uninstall.exe"
+  fi
+  probe version "$folder\\uninstall.exe" || fail "the uninstaller has no version resource"
+  expect_line "fixed=$version4"
+  expect_line "ProductName=Sporenie"
 
-  probe shortcut "$(winepath -w "$start_menu/Sporenie.lnk")" || fail "no Start-menu shortcut"
-  expect_line "target=$folder\\sporenie.exe"
-  expect_line "arguments="
+  check_shortcut "$start_menu/Sporenie.lnk" "$folder"
   if [ "$desktop" = - ]; then
     [ ! -e "$user_desktop/Sporenie.lnk" ] && [ ! -e "$common_desktop/Sporenie.lnk" ] || fail "a desktop shortcut not asked for"
   else
-    probe shortcut "$(winepath -w "$desktop/Sporenie.lnk")" || fail "no desktop shortcut"
-    expect_line "target=$folder\\sporenie.exe"
+    check_shortcut "$desktop/Sporenie.lnk" "$folder"
   fi
 
   probe key "$hive" || fail "no Uninstall key in $hive"
@@ -135,4 +179,117 @@ mkdir -p "$WINEPREFIX/drive_c/Skola"
 echo 'moje poznámky' >"$WINEPREFIX/drive_c/Skola/poznamky.txt"
 round_trip HKCU 'C:\Skola' "$user_start_menu" - '/D=C:\Skola'
 [ "$(ls "$WINEPREFIX/drive_c/Skola")" = poznamky.txt ] || fail "the user's folder lost its file"
+
+# Another product's "Sporenie" entry, with its own publisher and folder, is not
+# ours: the setup neither installs into its folder nor runs its uninstaller (a
+# stand-in that must stay as it is), and leaves the entry as it was.
+say "== another product's Sporenie entry -> left alone; we install as usual"
+foreign="$WINEPREFIX/drive_c/Cudzie"
+mkdir -p "$foreign"
+cp "$probe" "$foreign/uninstall.exe"
+echo 'iný program' >"$foreign/sporenie.exe"
+add_entry Sporenie 'Iná firma s.r.o.' 'C:\Cudzie'
+entry_values Sporenie >"$work/foreign-before"
+(cd "$foreign" && md5sum *) >"$work/foreign-files"
+snapshot "$work/before"
+wine "$setup" /S || fail "the setup ended with status $?"
+probe key HKCU || fail "no Uninstall key"
+expect_line "InstallLocation=$local_programs\\Sporenie"
+cmp -s "$program" "$(unix_path "$local_programs\\Sporenie\\sporenie.exe")" || fail "not installed as usual"
+# Moving to another folder runs the uninstaller of our earlier installation only.
+wine "$setup" /S '/D=C:\Jinde' || fail "the setup into C:\\Jinde ended with status $?"
+probe uninstall HKCU || fail "the uninstaller did not run"
+expect_line "exit=0"
+(cd "$foreign" && md5sum -c --quiet "$work/foreign-files") || fail "the other product's files changed"
+entry_values Sporenie | diff "$work/foreign-before" - >&2 || fail "the other product's entry changed"
+snapshot "$work/after"
+diff "$work/before" "$work/after" >&2 || fail "the prefix differs after the uninstall"
+delete_entry Sporenie
+rm -r "$foreign"
+
+# An earlier version's entry, under the plain name, that is ours: the setup takes
+# its folder and moves the entry to the new name.
+say "== an earlier version's entry of ours -> moved to the new name"
+snapshot "$work/before"
+wine "$setup" /S '/D=C:\Stara' || fail "the setup into C:\\Stara ended with status $?"
+delete_entry sk.sporenie.Sporenie
+add_entry Sporenie "$publisher" 'C:\Stara'
+wine "$setup" /S || fail "the setup over the earlier entry ended with status $?"
+probe key HKCU || fail "no Uninstall key under the new name"
+expect_line 'InstallLocation=C:\Stara'
+! probe key HKCU Sporenie || fail "the earlier entry is left"
+probe uninstall HKCU || fail "the uninstaller did not run"
+expect_line "exit=0"
+snapshot "$work/after"
+diff "$work/before" "$work/after" >&2 || fail "the prefix differs after the uninstall"
+
+# An earlier installation of ours in another folder, whose uninstaller fails (a
+# stand-in that ends with status 2), stops the setup: nothing installed, the
+# earlier one whole.
+say "== setup /S /D=C:\\Jinde, the earlier uninstaller failing -> status 2, nothing changed"
+earlier="$WINEPREFIX/drive_c/Stara"
+mkdir -p "$earlier"
+cp "$probe" "$earlier/uninstall.exe"
+echo 'staršia verzia' >"$earlier/sporenie.exe"
+add_entry sk.sporenie.Sporenie "$publisher" 'C:\Stara'
+entry_values sk.sporenie.Sporenie >"$work/entry-before"
+snapshot "$work/before"
+expect_exit 2 "$setup" /S '/D=C:\Jinde'
+snapshot "$work/after"
+diff "$work/before" "$work/after" >&2 || fail "the failed setup changed files"
+entry_values sk.sporenie.Sporenie | diff "$work/entry-before" - >&2 || fail "the failed setup changed the entry"
+delete_entry sk.sporenie.Sporenie
+rm -r "$earlier"
+
+# While the program runs, neither a silent setup nor the uninstaller changes
+# anything; they end with status 2, and the program goes on.
+say "== setup and uninstall while the program runs -> status 2, the installation whole"
+folder="$local_programs\\Sporenie"
+wine "$setup" /S || fail "the setup ended with status $?"
+wine start /unix "$user_start_menu/Sporenie.lnk"
+probe wait "$folder\\sporenie.exe" || fail "the program did not start"
+entry_values sk.sporenie.Sporenie >"$work/entry-before"
+snapshot "$work/before"
+expect_exit 2 "$setup" /S
+probe uninstall HKCU || fail "the uninstaller did not run"
+expect_line "exit=2"
+snapshot "$work/after"
+diff "$work/before" "$work/after" >&2 || fail "files changed while the program ran"
+entry_values sk.sporenie.Sporenie | diff "$work/entry-before" - >&2 || fail "the entry changed while the program ran"
+cmp -s "$program" "$(unix_path "$folder\\sporenie.exe")" || fail "sporenie.exe changed"
+cmp -s "$work/uninstall.exe" "$(unix_path "$folder\\uninstall.exe")" || fail "uninstall.exe changed"
+probe window "$folder\\sporenie.exe" || fail "the program is gone"
+expect_line "exit=0"
+probe uninstall HKCU || fail "the uninstaller did not run"
+expect_line "exit=0"
+
+# A desktop Sporenie.lnk that the setup did not make, or that no longer points at
+# the program, is the user's: it stays.
+say "== a desktop Sporenie.lnk of the user's own -> kept"
+user_lnk=$(winepath -w "$user_desktop/Sporenie.lnk")
+probe make-shortcut "$user_lnk" 'C:\windows\notepad.exe' || fail "could not make the user's shortcut"
+snapshot "$work/before"
+wine "$setup" /S || fail "the setup ended with status $?"
+probe uninstall HKCU || fail "the uninstaller did not run"
+expect_line "exit=0"
+probe shortcut "$user_lnk" || fail "the user's shortcut is gone"
+expect_line 'target=C:\windows\notepad.exe'
+wine "$setup" /S /Desktop || fail "the setup with /Desktop ended with status $?"
+probe make-shortcut "$user_lnk" 'C:\windows\notepad.exe' || fail "could not point the shortcut elsewhere"
+probe uninstall HKCU || fail "the uninstaller did not run"
+expect_line "exit=0"
+probe shortcut "$user_lnk" || fail "the shortcut pointed elsewhere is gone"
+expect_line 'target=C:\windows\notepad.exe'
+snapshot "$work/after"
+diff "$work/before" "$work/after" >&2 || fail "the prefix differs after the uninstall"
+rm "$user_desktop/Sporenie.lnk"
+
+# For all users only a folder in Program Files: any other is refused, with
+# status 2, before anything is installed.
+say "== setup /S /AllUsers /D=C:\\Skola -> refused with status 2"
+snapshot "$work/before"
+expect_exit 2 "$setup" /S /AllUsers '/D=C:\Skola'
+snapshot "$work/after"
+diff "$work/before" "$work/after" >&2 || fail "the refused setup changed files"
+! probe key HKLM || fail "the refused setup made an entry"
 say "All setup round trips passed."
