@@ -233,6 +233,9 @@ int Uninstall(const std::wstring& hive) {
     entry.dwSize = sizeof entry;
     for (BOOL more = Process32FirstW(snapshot, &entry); more; more = Process32NextW(snapshot, &entry)) {
         if (entry.th32ParentProcessID != started.dwProcessId) continue;
+        // Wine starts its desktop process from the first program that shows a
+        // window when none runs: a child of the uninstaller's, that stays.
+        if (CompareStringOrdinal(entry.szExeFile, -1, L"explorer.exe", -1, TRUE) == CSTR_EQUAL) continue;
         const HANDLE copy = OpenProcess(SYNCHRONIZE | PROCESS_QUERY_LIMITED_INFORMATION, FALSE, entry.th32ProcessID);
         if (copy == nullptr) continue;
         // Process ids are reused: a child is younger than its parent.
