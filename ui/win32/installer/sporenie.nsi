@@ -381,6 +381,8 @@ Function un.onInit
       ClearErrors
       ${GetOptions} $R0 "/Elevated" $R1
       ${If} ${Errors}
+        ; Out of the folder, so that the elevated copy can remove it.
+        SetOutPath "$TEMP"
         ClearErrors
         ExecShellWait "runas" "$EXEPATH" '$R0 /Elevated _?=$INSTDIR'
         ${IfNot} ${Errors}
