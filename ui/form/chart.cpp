@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cfloat>
 #include <cmath>
+#include <iterator>
 
 #include "core/savings.h"
 
@@ -245,8 +246,9 @@ Picture Layout(const ScheduleRows& rows, double width, double height, const Meas
         }
         y += lineHeight;
     }
+    // "€" above the value labels, clear of the topmost one, which is centred on the plot's top.
     const double valueNameTop = y;
-    y += lineHeight;
+    y += lineHeight * 1.5;
 
     // Bottom, upwards: the readout, "obdobie", the period labels.
     const double readoutTop = height - pad - lineHeight;
@@ -333,14 +335,28 @@ Picture Layout(const ScheduleRows& rows, double width, double height, const Meas
     picture.polylines.push_back({std::move(depositedPoints), Ink::Deposited, Stroke::Dashed, lineWidth});
     picture.polylines.push_back({std::move(balancePoints), Ink::Balance, Stroke::Solid, lineWidth});
 
-    // The chosen period: its line across the plot and its readout.
-    if (cursor && *cursor >= 1 && *cursor <= periods) {
-        const double cx = toX(*cursor);
-        picture.segments.push_back({{cx, plot.top}, {cx, plot.Bottom()}, Ink::Cursor, Stroke::Solid, 1.0});
-        picture.texts.push_back(
-            {PeriodReadout(rows, *cursor), {pad, readoutTop, width - 2 * pad, lineHeight}, Align::Start, px, false});
-    }
+    picture.readout = {pad, readoutTop, width - 2 * pad, lineHeight};
+    if (cursor) Append(picture, CursorOverlay(picture, rows, *cursor));
     return picture;
+}
+
+Picture CursorOverlay(const Picture& picture, const ScheduleRows& rows, std::size_t cursor) {
+    Picture overlay;
+    if (picture.periods == 0 || picture.periods != rows.Periods() || cursor < 1 || cursor > picture.periods)
+        return overlay;
+    const Rect& plot = picture.plot;
+    const double x = plot.left + static_cast<double>(cursor) / static_cast<double>(picture.periods) * plot.width;
+    overlay.segments.push_back({{x, plot.top}, {x, plot.Bottom()}, Ink::Cursor, Stroke::Solid, 1.0});
+    overlay.texts.push_back({PeriodReadout(rows, cursor), picture.readout, Align::Start, picture.textSize, false});
+    return overlay;
+}
+
+void Append(Picture& picture, Picture overlay) {
+    const auto move = [](auto& to, auto& from) { std::move(from.begin(), from.end(), std::back_inserter(to)); };
+    move(picture.areas, overlay.areas);
+    move(picture.segments, overlay.segments);
+    move(picture.polylines, overlay.polylines);
+    move(picture.texts, overlay.texts);
 }
 
 }  // namespace form::chart

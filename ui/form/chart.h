@@ -97,6 +97,7 @@ struct Picture {
     Rect plot;            // empty when there is nothing to draw
     double low = 0;       // the values at the plot's bottom and top edges
     double high = 0;
+    Rect readout;         // where the chosen period's readout goes
     std::size_t periods = 0;
     std::vector<Area> areas;
     std::vector<Segment> segments;
@@ -110,6 +111,14 @@ inline constexpr std::string_view kNothingToShow = "Zatiaľ nie je čo zobraziť
 // cursor: the chosen period (1 to rows.Periods()), whose line and readout are drawn.
 Picture Layout(const ScheduleRows& rows, double width, double height, const MeasureText& measure,
                std::optional<std::size_t> cursor = std::nullopt);
+
+// What the chosen period adds to a picture of the same rows without one: its
+// line across the plot and its readout. Cheap: a layer redraws this alone as the
+// cursor moves.
+Picture CursorOverlay(const Picture& picture, const ScheduleRows& rows, std::size_t cursor);
+
+// Appends what overlay holds to picture, each kind after its own.
+void Append(Picture& picture, Picture overlay);
 
 // "Sporenie: vklad 113,4 €, 1 % ročne, polrok, 60 období": the inputs as typed.
 std::string Title(const ScheduleInputs& typed);
