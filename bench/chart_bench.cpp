@@ -1,6 +1,6 @@
 // Speed of the chart "Graf sporenia": opening its window after a schedule of 60
 // and of 100 000 periods until the chart has been painted, a repaint after each
-// resize, and the geometry alone. Runs on a real display (xcb, e.g. under Xvfb).
+// resize, and the geometry alone; and the schedule's table written as CSV. Runs on a real display (xcb, e.g. under Xvfb).
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "form/schedule_table.h"
 #include "qt/chart_painter.h"
 #include "qt/chart_window.h"
 #include "qt/tform1_qt.h"
@@ -79,6 +80,19 @@ void BM_ChartLayout(benchmark::State& state) {
     for (auto _ : state) benchmark::DoNotOptimize(form::chart::Layout(form->Schedule(), 1200, 760, measure));
 }
 BENCHMARK(BM_ChartLayout)->Arg(60)->Arg(100000)->Unit(benchmark::kMillisecond)->Apply(WithSpread);
+
+// The table of the schedule built from its rows and written as CSV text.
+void BM_TableAsCsv(benchmark::State& state) {
+    const auto form = WindowAfterClick(state.range(0));
+    std::size_t bytes = 0;
+    for (auto _ : state) {
+        const std::string csv = form::Csv(form::BuildTable(form->Schedule()), core::FormatSettings{",", "\xC2\xA0"});
+        bytes = csv.size();
+        benchmark::DoNotOptimize(csv.data());
+    }
+    state.SetLabel(std::to_string(bytes) + " bytes");
+}
+BENCHMARK(BM_TableAsCsv)->Arg(60)->Arg(100000)->Unit(benchmark::kMillisecond)->Apply(WithSpread);
 
 }  // namespace
 

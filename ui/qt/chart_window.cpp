@@ -14,6 +14,7 @@
 
 #include "qt/chart_painter.h"
 #include "qt/dialogs.h"
+#include "qt/schedule_export.h"
 #include "qt/utf8.h"
 
 namespace qtui {
@@ -108,7 +109,8 @@ std::optional<QString> ChartView::SaveImage(const QString& path) const {
 QMenu* ChartView::ContextMenu() {
     auto* menu = new QMenu(this);
     menu->setAttribute(Qt::WA_DeleteOnClose);
-    menu->addAction(QStringLiteral("Uložiť ako obrázok…"), this, &ChartView::AskAndSaveImage);
+    menu->addAction(QStringLiteral("Uložiť ako obrázok…"), this, &ChartView::AskAndSaveImage)->setEnabled(!rows_.Empty());
+    AddScheduleItems(menu, this, rows_);
     return menu;
 }
 

@@ -14,6 +14,7 @@
 #include "qt/controls.h"
 #include "qt/dialogs.h"
 #include "qt/locale_settings.h"
+#include "qt/schedule_export.h"
 #include "qt/utf8.h"
 
 using form::ControlId;
@@ -85,6 +86,7 @@ QMenu* TForm1::CreateMemo1Menu() {
     menu->addSeparator();
     QAction* chart = menu->addAction(QStringLiteral("Graf…"), this, &TForm1::OpenChart);
     chart->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_G));
+    qtui::AddScheduleItems(menu, this, Schedule());
     return menu;
 }
 
