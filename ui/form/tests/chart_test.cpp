@@ -335,6 +335,28 @@ TEST(Picture, PointerPicksTheNearestPeriod) {
     EXPECT_EQ(form::chart::PeriodAt(form::chart::Layout(Rows({.count = "0"}), 800, 500, Measure), 400), std::nullopt);
 }
 
+// Against the white background: text 4.5 : 1, the axes and the series' lines 3 : 1
+// (WCAG's relative luminance and contrast ratio).
+double Luminance(form::chart::Rgba c) {
+    const auto linear = [](std::uint8_t v) {
+        const double s = v / 255.0;
+        return s <= 0.04045 ? s / 12.92 : std::pow((s + 0.055) / 1.055, 2.4);
+    };
+    return 0.2126 * linear(c.r) + 0.7152 * linear(c.g) + 0.0722 * linear(c.b);
+}
+
+TEST(Colours, ContrastWithTheBackground) {
+    using form::chart::Ink;
+    const double background = Luminance(form::chart::Colour(Ink::Background));
+    const std::pair<Ink, double> wanted[] = {
+        {Ink::Text, 4.5}, {Ink::Axis, 3}, {Ink::Balance, 3}, {Ink::Deposited, 3}, {Ink::Cursor, 3}};
+    for (const auto& [ink, ratio] : wanted) {
+        const form::chart::Rgba c = form::chart::Colour(ink);
+        EXPECT_EQ(c.a, 255);
+        EXPECT_GE((background + 0.05) / (Luminance(c) + 0.05), ratio) << static_cast<int>(ink);
+    }
+}
+
 struct CursorCase {
     const char* name;
     std::optional<std::size_t> from;
