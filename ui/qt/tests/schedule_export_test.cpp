@@ -139,6 +139,20 @@ private slots:
         QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList{QStringLiteral("rozpis.csv")});
     }
 
+    void saveAsImageWritesThePictureAsPng() {
+        auto form = ShownForm();
+        Click(*form, "Button1");
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("graf.png"));
+        SaveDialogAnswerer answerer(path);
+        ActionNamed(OpenChartMenu(*form), QStringLiteral("Uložiť ako obrázok…"))->trigger();
+        QVERIFY(answerer.offered.endsWith(QStringLiteral("/graf-sporenia.png")));
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QVERIFY(file.read(8) == QByteArray("\x89PNG\r\n\x1a\n", 8));
+        QCOMPARE(QImage(path).size(), form->Chart()->View()->size());
+    }
+
     void aFailedSaveSaysWhyAndLeavesNoFile() {
         auto form = ShownForm();
         Click(*form, "Button1");
