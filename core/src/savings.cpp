@@ -35,10 +35,6 @@ std::optional<Count> PeriodsPerYear(std::string_view name) {
     return std::nullopt;
 }
 
-std::string Amount(Number value, const FormatSettings& settings) {
-    return FloatToStrF(value, TFloatFormat::ffFixed, 5, 2, settings);
-}
-
 constexpr std::string_view kEuro = " €";
 
 // One output line from its parts, in a single allocation.
@@ -65,6 +61,12 @@ Number BalanceAfter(Count i, Number suma, Extended q) {
 
 }  // namespace
 
+Extended DepositedBy(Count period, Number deposit) { return Mul(CountAdd(period, 1), deposit); }
+
+std::string ScheduleAmount(Number value, const FormatSettings& settings) {
+    return FloatToStrF(value, TFloatFormat::ffFixed, 5, 2, settings);
+}
+
 void ComputeSavings(const SavingsInput& input, const FormatSettings& settings, SavingsOutput& output) {
     output.Clear();
     const Number suma = StoreNumber(StrToFloat(input.deposit, settings));
@@ -88,14 +90,15 @@ void ComputeSavings(const SavingsInput& input, const FormatSettings& settings, S
     Number spolu = 0;
     for (Count i = 1; i <= uopocet; ++i) {
         spolu = BalanceAfter(i, suma, q);
-        output.AddLine(Line({"Našetrená suma po ", IntToStr(i), ". úrokovacom období: ", Amount(spolu, settings), kEuro}));
+        output.AddBalance(i, spolu, suma);
+        output.AddLine(Line({"Našetrená suma po ", IntToStr(i), ". úrokovacom období: ", ScheduleAmount(spolu, settings), kEuro}));
     }
-    output.AddLine(Line({"Našetrená suma: ", Amount(spolu, settings), kEuro}));
+    output.AddLine(Line({"Našetrená suma: ", ScheduleAmount(spolu, settings), kEuro}));
 
-    const Extended deposited = Mul(CountAdd(uopocet, 1), suma);
-    output.AddLine(Line({"Vložená suma: ", Amount(StoreNumber(deposited), settings), kEuro}));
+    const Extended deposited = DepositedBy(uopocet, suma);
+    output.AddLine(Line({"Vložená suma: ", ScheduleAmount(StoreNumber(deposited), settings), kEuro}));
     const Extended interest = Sub(spolu, deposited);
-    output.AddLine(Line({"Úroky: ", Amount(StoreNumber(interest), settings), kEuro}));
+    output.AddLine(Line({"Úroky: ", ScheduleAmount(StoreNumber(interest), settings), kEuro}));
 }
 
 }  // namespace core

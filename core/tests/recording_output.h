@@ -22,7 +22,18 @@ public:
         messages.emplace_back(text);
         events.push_back("message");
     }
+    void AddBalance(core::Count period, core::Number balance, core::Number deposit) override {
+        balances.push_back({period, balance, deposit, lines.size()});
+    }
+
+    struct Balance {
+        core::Count period;
+        core::Number balance;
+        core::Number deposit;
+        std::size_t linesBefore;  // lines written before it was handed over
+    };
     std::vector<std::string> lines;
+    std::vector<Balance> balances;
     std::vector<std::string> messages;
     std::vector<std::string> events;
 };

@@ -224,4 +224,53 @@ TEST(SavingsSchedule, LongAmountsShowFifteenDigitsAndExponentForm) {
     EXPECT_EQ(huge.lines[0], PeriodLine(1, "2,00810000000000E+040"));
 }
 
+// Each period's number is handed over just before its line, and is the very
+// double that line writes; the total deposited is the last period's DepositedBy.
+struct BalanceCase {
+    const char* name;
+    const char* deposit;
+    const char* rate;
+    const char* period;
+    const char* count;
+};
+
+class SavingsBalances : public ::testing::TestWithParam<BalanceCase> {};
+
+TEST_P(SavingsBalances, AreTheNumbersTheLinesWrite) {
+    const BalanceCase& c = GetParam();
+    const RecordingOutput out = RunSchedule(c.deposit, c.rate, c.period, c.count);
+    const Count count = StrToInt(c.count);
+    const Number deposit = StoreNumber(StrToFloat(c.deposit, kSlovak));
+    ASSERT_EQ(out.balances.size(), static_cast<std::size_t>(count));
+    ASSERT_EQ(out.lines.size(), out.balances.size() + 3);
+    for (std::size_t i = 0; i < out.balances.size(); ++i) {
+        const auto& b = out.balances[i];
+        SCOPED_TRACE(out.lines[i]);
+        EXPECT_EQ(b.period, static_cast<Count>(i + 1));
+        EXPECT_EQ(b.linesBefore, i);
+        EXPECT_EQ(b.deposit, deposit);
+        EXPECT_EQ(out.lines[i], PeriodLine(static_cast<int>(i + 1), ScheduleAmount(b.balance, kSlovak)));
+    }
+    const Extended deposited = DepositedBy(count, deposit);
+    EXPECT_EQ(out.lines[out.lines.size() - 2], "Vložená suma: " + ScheduleAmount(StoreNumber(deposited), kSlovak) + " €");
+    EXPECT_EQ(out.lines.back(),
+              "Úroky: " + ScheduleAmount(StoreNumber(Sub(out.balances.back().balance, deposited)), kSlovak) + " €");
+}
+
+const BalanceCase kBalanceCases[] = {
+    {"window_defaults", "113,4", "1", "polrok", "60"},
+    {"one_period", "113,4", "1", "polrok", "1"},
+    {"negative_deposit", "-50", "1", "rok", "2"},
+    {"negative_rate", "113,4", "-1", "polrok", "2"},
+    {"exponent_form", "1e40", "1", "rok", "3"},
+};
+INSTANTIATE_TEST_SUITE_P(Core, SavingsBalances, ::testing::ValuesIn(kBalanceCases), testing_support::RowName());
+
+TEST(SavingsSchedule, BalancesStopWithTheLinesAtAnOverflow) {
+    RecordingOutput out;
+    ExpectError<EOverflow>([&] { ComputeSavings({"1e300", "1000", "rok", "100"}, kSlovak, out); },
+                           "Floating point overflow");
+    EXPECT_EQ(out.balances.size(), out.lines.size());
+}
+
 }  // namespace

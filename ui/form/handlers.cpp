@@ -6,16 +6,33 @@
 namespace form {
 namespace {
 
-// The schedule's output goes to Memo1 and its warnings to the information message.
+// The schedule's output goes to Memo1 and its warnings to the information
+// message; its numbers go to the view's schedule rows. A line that follows no
+// balance of its own is a summary line.
 class Memo1Output final : public core::SavingsOutput {
 public:
-    explicit Memo1Output(FormView& view) : view_(view) {}
-    void Clear() override { view_.ClearLines(ControlId::Memo1); }
-    void AddLine(std::string line) override { view_.AddLine(ControlId::Memo1, std::move(line)); }
+    Memo1Output(FormView& view, const ScheduleInputs& typed, const core::FormatSettings& settings)
+        : view_(view), typed_(typed), settings_(settings) {}
+    void Clear() override {
+        view_.ClearLines(ControlId::Memo1);
+        view_.StartSchedule(typed_, settings_);
+    }
+    void AddBalance(core::Count, core::Number balance, core::Number deposit) override {
+        view_.AddBalance(balance, deposit);
+        ++balances_;
+    }
+    void AddLine(std::string line) override {
+        view_.AddLine(ControlId::Memo1, std::move(line));
+        if (++lines_ > balances_) view_.AddTotal();
+    }
     void ShowMessage(std::string_view text) override { view_.ShowMessage(text); }
 
 private:
     FormView& view_;
+    const ScheduleInputs& typed_;
+    const core::FormatSettings& settings_;
+    std::size_t balances_ = 0;
+    std::size_t lines_ = 0;
 };
 
 }  // namespace
@@ -26,12 +43,10 @@ void FormCreate(FormView& view, const core::FormatSettings&) {
 }
 
 void Button1Click(FormView& view, const core::FormatSettings& settings) {
-    Memo1Output output(view);
-    const std::string deposit = view.Text(ControlId::Edit1);
-    const std::string rate = view.Text(ControlId::Edit2);
-    const std::string period = view.Text(ControlId::ComboBox1);
-    const std::string count = view.Text(ControlId::Edit3);
-    core::ComputeSavings({deposit, rate, period, count}, settings, output);
+    const ScheduleInputs typed{view.Text(ControlId::Edit1), view.Text(ControlId::Edit2), view.Text(ControlId::ComboBox1),
+                               view.Text(ControlId::Edit3)};
+    Memo1Output output(view, typed, settings);
+    core::ComputeSavings({typed.deposit, typed.rate, typed.period, typed.count}, settings, output);
 }
 
 void Button2Click(FormView& view, const core::FormatSettings& settings) {

@@ -12,6 +12,7 @@
 
 #include "core/number_text.h"
 #include "form/form1_layout.h"
+#include "form/schedule_rows.h"
 
 namespace form {
 
@@ -24,6 +25,15 @@ public:
     virtual void AddLine(ControlId memo, std::string line) = 0;
     virtual void SetText(ControlId memo, const std::string& text) = 0;
     virtual void ShowMessage(std::string_view text) = 0;
+
+    // The schedule's numbers beside Memo1's lines; a view without a chart or a
+    // table ignores them. A click starts afresh with its typed inputs, hands over
+    // each period's balance before its line, and counts the summary lines.
+    virtual void StartSchedule(const ScheduleInputs& typed, const core::FormatSettings& settings) {
+        (void)typed, (void)settings;
+    }
+    virtual void AddBalance(core::Number balance, core::Number deposit) { (void)balance, (void)deposit; }
+    virtual void AddTotal() {}
 };
 
 // Every handler takes the window and the number formatting settings of its click.

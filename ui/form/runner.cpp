@@ -47,6 +47,22 @@ void BufferedView::ShowMessage(std::string_view text) {
     ShowInformation(text);
 }
 
+void BufferedView::StartSchedule(const ScheduleInputs& typed, const core::FormatSettings& settings) {
+    schedule_.typed = typed;
+    schedule_.settings = settings;
+    schedule_.deposit = 0;
+    schedule_.balances.clear();
+    schedule_.balances.shrink_to_fit();  // a long schedule's memory goes with it
+    schedule_.totals = 0;
+}
+
+void BufferedView::AddBalance(core::Number balance, core::Number deposit) {
+    schedule_.deposit = deposit;
+    schedule_.balances.push_back(balance);
+}
+
+void BufferedView::AddTotal() { ++schedule_.totals; }
+
 void BufferedView::ShowMemoChanges() const {
     for (std::size_t i = 0; i < kControlCount; ++i) {
         if (!pending_[i].Pending()) continue;

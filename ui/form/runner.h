@@ -47,6 +47,12 @@ public:
     void AddLine(ControlId memo, std::string line) final;
     void SetText(ControlId memo, const std::string& text) final;
     void ShowMessage(std::string_view text) final;
+    void StartSchedule(const ScheduleInputs& typed, const core::FormatSettings& settings) final;
+    void AddBalance(core::Number balance, core::Number deposit) final;
+    void AddTotal() final;
+
+    // The rows of the last click on "Prepočítaj" (rows written before an error stay).
+    const ScheduleRows& Schedule() const { return schedule_; }
 
     // Shows every box's held-back change.
     void ShowMemoChanges() const;
@@ -58,6 +64,7 @@ protected:
 
 private:
     mutable std::array<MemoChange, kControlCount> pending_{};
+    ScheduleRows schedule_;
 };
 
 // Runs handler on the view with the settings of this click, then shows the boxes'

@@ -5,13 +5,16 @@
 #include <QEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QShortcut>
 #include <QTextDocument>
 
 #include "qt/controls.h"
 #include "qt/dialogs.h"
 #include "qt/locale_settings.h"
+#include "qt/schedule_export.h"
 #include "qt/utf8.h"
 
 using form::ControlId;
@@ -57,14 +60,45 @@ TForm1::TForm1(core::FormatSettings formatSettings, form::Surroundings surroundi
                 [this, handler = binding.onClick] { Run(handler); });
     Run(form::kCreateHandler);
 
+    // Memo1's context menu gains the program's own items, and Ctrl+G opens the chart.
+    QPlainTextEdit* memo1 = AsMemo(Control(ControlId::Memo1));
+    memo1->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(memo1, &QWidget::customContextMenuRequested, this, &TForm1::ShowMemo1Menu);
+    auto* chartKey = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_G), memo1, nullptr, nullptr, Qt::WidgetShortcut);
+    connect(chartKey, &QShortcut::activated, this, &TForm1::OpenChart);
+
     // First focus: the first control in tab order, its whole text selected.
     auto* first = static_cast<QLineEdit*>(Control(tabOrder.front()));
     first->setFocus(Qt::OtherFocusReason);
     first->selectAll();
 }
 
+TForm1::~TForm1() = default;
+
+void TForm1::OpenChart() {
+    if (!chart_) chart_ = std::make_unique<qtui::ChartWindow>(Schedule());
+    chart_->ShowBeside(*this);
+}
+
+QMenu* TForm1::CreateMemo1Menu() {
+    QMenu* menu = AsMemo(Control(ControlId::Memo1))->createStandardContextMenu();
+    menu->setAttribute(Qt::WA_DeleteOnClose);
+    menu->addSeparator();
+    QAction* chart = menu->addAction(QStringLiteral("Graf…"), this, &TForm1::OpenChart);
+    chart->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_G));
+    qtui::AddScheduleItems(menu, this, Schedule());
+    return menu;
+}
+
+void TForm1::ShowMemo1Menu(QPoint position) {
+    QPlainTextEdit* memo1 = AsMemo(Control(ControlId::Memo1));
+    CreateMemo1Menu()->popup(memo1->viewport()->mapToGlobal(position));
+}
+
 void TForm1::Run(form::Handler handler) {
-    if (const auto errorMessage = form::RunHandler(handler, *this, formatSettings_))
+    const auto errorMessage = form::RunHandler(handler, *this, formatSettings_);
+    if (chart_ && handler == &form::Button1Click) chart_->RowsChanged();
+    if (errorMessage)
         Present(form::kErrorDialog, form::ErrorDialogText(*errorMessage, kDialogLineBreak));
 }
 

@@ -6,12 +6,16 @@
 
 #include <QWidget>
 #include <array>
+#include <memory>
 #include <string>
 #include <string_view>
 
 #include "core/number_text.h"
 #include "form/dialogs.h"
 #include "form/runner.h"
+#include "qt/chart_window.h"
+
+class QMenu;
 
 class TForm1 final : public QWidget, public form::BufferedView {
     Q_OBJECT
@@ -23,6 +27,15 @@ public:
     // formatSettings: as read from the user's locale before the window existed.
     // FormCreate has run when the constructor returns.
     TForm1(core::FormatSettings formatSettings, form::Surroundings surroundings);
+    ~TForm1() override;
+
+    // The window "Graf sporenia", opened beside this one from Memo1's context menu
+    // or with Ctrl+G in Memo1; null until first opened.
+    void OpenChart();
+    qtui::ChartWindow* Chart() const { return chart_.get(); }
+
+    // Memo1's context menu: the box's standard items, then this program's own.
+    QMenu* CreateMemo1Menu();
 
 protected:
     void changeEvent(QEvent* event) override;
@@ -36,7 +49,10 @@ private:
     void Present(const form::DialogDescription& dialog, std::string_view text);
     QWidget* Control(form::ControlId id) const { return controls_[form::IndexOf(id)]; }
 
+    void ShowMemo1Menu(QPoint position);
+
     std::array<QWidget*, form::kControlCount> controls_{};
+    std::unique_ptr<qtui::ChartWindow> chart_;
     core::FormatSettings formatSettings_;
     form::Surroundings surroundings_;
 };

@@ -5,6 +5,7 @@
 #include <string>
 #include <string_view>
 
+#include "core/arithmetic.h"
 #include "core/number_text.h"
 
 namespace core {
@@ -16,6 +17,13 @@ public:
     virtual void Clear() = 0;
     virtual void AddLine(std::string line) = 0;
     virtual void ShowMessage(std::string_view text) = 0;
+
+    // Each period's balance as a number, just before its line: the very double
+    // that the line writes, with the deposit per period. An output that shows
+    // only the lines needs nothing here.
+    virtual void AddBalance(Count period, Number balance, Number deposit) {
+        (void)period, (void)balance, (void)deposit;
+    }
 };
 
 struct SavingsInput {
@@ -24,6 +32,14 @@ struct SavingsInput {
     std::string_view periodName;   // ComboBox1
     std::string_view periodCount;  // Edit3
 };
+
+// The amount deposited by the end of a period, in extended: period + 1 deposits,
+// one at the start and one at the end of each period. The "Vložená suma" total is
+// this for the last period, and the interest is the balance less this extended value.
+Extended DepositedBy(Count period, Number deposit);
+
+// An amount as the schedule writes it: fixed point, two decimals.
+std::string ScheduleAmount(Number value, const FormatSettings& settings);
 
 // Empties the output, then writes the schedule or shows a warning. Conversion and
 // arithmetic errors propagate; lines appended before the failing step stay.

@@ -1,0 +1,229 @@
+// The schedule out of the program: the three items in Memo1's context menu and
+// the chart window's, the table on the clipboard, the CSV file through the save
+// dialog (and a save that fails), and the printed document, printed to PDF on A4
+// and read back with pdftotext.
+
+#include <QClipboard>
+#include <QContextMenuEvent>
+#include <QFileDialog>
+#include <QMenu>
+#include <QPageLayout>
+#include <QPageSize>
+#include <QPrinter>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include "form/schedule_table.h"
+#include "qt/schedule_export.h"
+#include "window_test_support.h"
+
+using namespace windowtest;
+
+namespace {
+
+void Click(const TForm1& form, const char* button) { QTest::mouseClick(Button(form, button), Qt::LeftButton); }
+
+QMenu* OpenMemo1Menu(const TForm1& form) {
+    QPlainTextEdit* memo = Memo(form, "Memo1");
+    const QPoint at(10, 10);
+    QContextMenuEvent event(QContextMenuEvent::Mouse, at, memo->viewport()->mapToGlobal(at));
+    QApplication::sendEvent(memo->viewport(), &event);
+    auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    if (!menu) qFatal("no context menu");
+    return menu;
+}
+
+QMenu* OpenChartMenu(TForm1& form) {
+    form.OpenChart();
+    QWidget* view = form.Chart()->View();
+    const QPoint at(10, 10);
+    QContextMenuEvent event(QContextMenuEvent::Mouse, at, view->mapToGlobal(at));
+    QApplication::sendEvent(view, &event);
+    auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    if (!menu) qFatal("no context menu");
+    return menu;
+}
+
+QAction* ActionNamed(const QMenu* menu, const QString& text) {
+    for (QAction* a : menu->actions())
+        if (a->text() == text) return a;
+    return nullptr;
+}
+
+const QStringList kItems = {QStringLiteral("Kopírovať ako tabuľku"), QStringLiteral("Uložiť ako CSV…"),
+                            QStringLiteral("Tlačiť…")};
+
+// While it lives, answers the next save dialog: notes the name it offers, then
+// chooses path.
+class SaveDialogAnswerer {
+public:
+    explicit SaveDialogAnswerer(QString path) : path_(std::move(path)) {
+        timer_.setInterval(5);
+        QObject::connect(&timer_, &QTimer::timeout, [this] {
+            auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+            if (!dialog || !dialog->isVisible()) return;
+            timer_.stop();
+            offered = dialog->selectedFiles().value(0);
+            dialog->selectFile(path_);
+            static_cast<QDialog*>(dialog)->accept();
+        });
+        timer_.start();
+    }
+    QString offered;
+
+private:
+    QString path_;
+    QTimer timer_;
+};
+
+QString PdfText(const QString& pdf) {
+    QProcess process;
+    process.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
+    if (!process.waitForFinished(60000) || process.exitCode() != 0) qFatal("pdftotext failed (poppler-utils)");
+    return QString::fromUtf8(process.readAllStandardOutput());
+}
+
+}  // namespace
+
+class ScheduleExportTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void bothMenusOfferTheItemsOnceThereAreRows() {
+        auto form = ShownForm();
+        for (bool clicked : {false, true}) {
+            if (clicked) Click(*form, "Button1");
+            for (QMenu* menu : {OpenMemo1Menu(*form), OpenChartMenu(*form)}) {
+                for (const QString& item : kItems) {
+                    QAction* action = ActionNamed(menu, item);
+                    QVERIFY2(action, qPrintable(item));
+                    QCOMPARE(action->isEnabled(), clicked);
+                }
+                menu->close();
+            }
+        }
+    }
+
+    void copyPutsTabSeparatedRowsOnTheClipboard() {
+        auto form = ShownForm();
+        Edit(*form, "Edit3")->setText(QStringLiteral("2"));
+        Click(*form, "Button1");
+        QApplication::clipboard()->clear();
+        ActionNamed(OpenMemo1Menu(*form), kItems[0])->trigger();
+        QCOMPARE(QApplication::clipboard()->text(),
+                 QStringLiteral("Obdobie\tNašetrená suma\tVložená suma\tÚroky\r\n"
+                                "1\t227,26\t226,80\t0,46\r\n"
+                                "2\t341,58\t340,20\t1,38\r\n"
+                                "Našetrená suma\t341,58\r\n"
+                                "Vložená suma\t340,20\r\n"
+                                "Úroky\t1,38\r\n"));
+    }
+
+    void saveAsCsvWritesTheChosenFile() {
+        auto form = ShownForm();
+        Click(*form, "Button1");
+        QTemporaryDir dir;
+        QVERIFY(dir.isValid());
+        const QString path = dir.filePath(QStringLiteral("rozpis.csv"));
+        SaveDialogAnswerer answerer(path);
+        ActionNamed(OpenChartMenu(*form), kItems[1])->trigger();
+        QVERIFY(answerer.offered.endsWith(QStringLiteral("/sporenie.csv")));
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const QByteArray bytes = file.readAll();
+        QCOMPARE(bytes.toStdString(), form::Csv(form::BuildTable(form->Schedule()), SlovakSettings()));
+        QVERIFY(bytes.startsWith("\xEF\xBB\xBFObdobie;Našetrená suma;Vložená suma;Úroky\r\n1;227,26;226,80;0,46\r\n"));
+        QVERIFY(bytes.endsWith("Našetrená suma;7828,93\r\nVložená suma;6917,40\r\nÚroky;911,53\r\n"));
+        QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList{QStringLiteral("rozpis.csv")});
+    }
+
+    void saveAsImageWritesThePictureAsPng() {
+        auto form = ShownForm();
+        Click(*form, "Button1");
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("graf.png"));
+        SaveDialogAnswerer answerer(path);
+        ActionNamed(OpenChartMenu(*form), QStringLiteral("Uložiť ako obrázok…"))->trigger();
+        QVERIFY(answerer.offered.endsWith(QStringLiteral("/graf-sporenia.png")));
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QVERIFY(file.read(8) == QByteArray("\x89PNG\r\n\x1a\n", 8));
+        QCOMPARE(QImage(path).size(), form->Chart()->View()->size());
+    }
+
+    void aFailedSaveSaysWhyAndLeavesNoFile() {
+        auto form = ShownForm();
+        Click(*form, "Button1");
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("chýba/sporenie.csv"));
+        SaveDialogAnswerer answerer(path);
+        DialogAnswerer told(Answer::ClickOk);
+        ActionNamed(OpenMemo1Menu(*form), kItems[1])->trigger();
+        QCOMPARE(told.Seen().size(), 1);
+        const QString text = told.Seen().front().text;
+        QVERIFY2(text.startsWith(QStringLiteral("Súbor sa nepodarilo uložiť: ")), qPrintable(text));
+        QVERIFY(text.size() > QStringLiteral("Súbor sa nepodarilo uložiť: ").size());
+        QVERIFY(!QFile::exists(path));
+        // The failure changed nothing in the main window.
+        QCOMPARE(Lines(Memo(*form, "Memo1")).size(), 63);
+    }
+
+    void printedPdfHoldsTheInputsAndEveryAmountInOrder_data() {
+        QTest::addColumn<QString>("count");
+        QTest::addColumn<int>("pages");
+        QTest::newRow("defaults-two-pages") << "60" << 2;
+        QTest::newRow("150-periods-three-pages") << "150" << 3;
+    }
+    void printedPdfHoldsTheInputsAndEveryAmountInOrder() {
+        QFETCH(QString, count);
+        QFETCH(int, pages);
+        if (QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty())
+            QFAIL("pdftotext is missing: scripts/install-deps.sh test installs poppler-utils");
+        auto form = ShownForm();
+        Edit(*form, "Edit3")->setText(count);
+        Click(*form, "Button1");
+        QTemporaryDir dir;
+        const QString pdf = dir.filePath(QStringLiteral("sporenie.pdf"));
+        QPrinter printer(QPrinter::HighResolution);
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(pdf);
+        printer.setPageSize(QPageSize(QPageSize::A4));
+        QCOMPARE(qtui::PrintSchedule(printer, form->Schedule()), pages);
+
+        const QString text = PdfText(pdf);
+        const QStringList pageTexts = text.split(QLatin1Char('\f'), Qt::SkipEmptyParts);
+        QCOMPARE(pageTexts.size(), pages);
+        QVERIFY(pageTexts[0].contains(QStringLiteral("Kalkulačka - sporenie s pravidelným vkladom")));
+        QVERIFY(pageTexts[0].contains(QStringLiteral("Sporenie: vklad 113,4 €, 1 % ročne, polrok, ") + count + " období"));
+        for (int p = 0; p < pages; ++p) {
+            QVERIFY2(pageTexts[p].contains(QStringLiteral("Strana %1 z %2").arg(p + 1).arg(pages)), qPrintable(pageTexts[p]));
+            QVERIFY2(pageTexts[p].contains(QRegularExpression(QStringLiteral("Obdobie +Našetrená suma +Vložená suma +Úroky"))),
+                     "the header on every page");
+        }
+        // Every row's four cells on one line, in order, then the totals.
+        const form::ScheduleTable table = form::BuildTable(form->Schedule());
+        // After the chart (whose period axis is named "obdobie"), the table's first header.
+        qsizetype from = text.indexOf(QStringLiteral("Obdobie"), text.indexOf(QStringLiteral("obdobie")));
+        QVERIFY(from > 0);
+        for (const auto& row : table.periods) {
+            const QRegularExpression line(QStringLiteral("\\n *%1 +%2 +%3 +%4 *\\n")
+                                              .arg(QString::fromStdString(row[0]), QString::fromStdString(row[1]),
+                                                   QString::fromStdString(row[2]), QString::fromStdString(row[3])));
+            const QRegularExpressionMatch match = line.match(text, from);
+            QVERIFY2(match.hasMatch(), qPrintable(QString::fromStdString(row[0])));
+            from = match.capturedEnd() - 1;
+        }
+        for (const auto& [label, amount] : table.totals) {
+            const QRegularExpression line(
+                QStringLiteral("\\n *%1: +%2 *\\n").arg(QString::fromStdString(label), QString::fromStdString(amount)));
+            const QRegularExpressionMatch match = line.match(text, from);
+            QVERIFY2(match.hasMatch(), label.c_str());
+            from = match.capturedEnd() - 1;
+        }
+    }
+};
+
+QTEST_MAIN(ScheduleExportTest)
+#include "schedule_export_test.moc"
