@@ -1,9 +1,11 @@
 #!/usr/bin/env bash
-# The x87 unit against the software extended type: builds both benchmark
-# programs (Release, the `bench` preset) into build/bench/ and runs them back to back, alternating
-# one repetition of each, ROUNDS times (default 10); then prints for every
-# benchmark the median CPU time of each and the software's speed as a share of
-# the hardware's, and for the schedule the period lines per second.
+# The x87 unit against the software extended type: builds the benchmark
+# program twice, Release, on the x87 unit (the `bench` preset, build/bench/)
+# and on the software type (the `bench-software` preset, build/bench-software/),
+# and runs them back to back, alternating one repetition of each, ROUNDS times
+# (default 10); then prints for every benchmark the median CPU time of each
+# and the software's speed as a share of the hardware's, and for the schedule
+# the period lines per second.
 #
 #   bench/compare_extended.sh [ROUNDS] [BENCHMARK FILTER]
 set -euo pipefail
@@ -11,15 +13,19 @@ rounds=${1:-10}
 filter=${2:-.}
 root=$(cd "$(dirname "$0")/.." && pwd)
 build=$root/build/bench
-(cd "$root" && cmake --preset bench >/dev/null)
-cmake --build "$build" -j2 --target core_bench core_bench_software
+for preset in bench bench-software; do
+  (cd "$root" && cmake --preset "$preset" >/dev/null)
+  cmake --build "$root/build/$preset" -j2 --target core_bench
+done
+declare -A programs=([core_bench]=$root/build/bench/bench/core_bench
+                     [core_bench_software]=$root/build/bench-software/bench/core_bench)
 
 results=$build/compare
 rm -rf "$results"
 mkdir -p "$results"
 for ((round = 1; round <= rounds; ++round)); do
   for program in core_bench core_bench_software; do
-    "$build/bench/$program" --benchmark_filter="$filter" --benchmark_format=json \
+    "${programs[$program]}" --benchmark_filter="$filter" --benchmark_format=json \
       --benchmark_out="$results/$program.$round.json" --benchmark_out_format=json >/dev/null 2>&1
   done
   echo "round $round of $rounds done" >&2

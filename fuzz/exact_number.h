@@ -125,15 +125,11 @@ struct Exact {
 
 // The exact value of a finite extended number: significand * 2^exponent.
 inline Exact ExactOf(core::Extended value) {
-    const core::ExtendedBits bytes = core::ToBits(value);
-    std::uint64_t significand = 0;
-    for (std::size_t i = 8; i-- > 0;) significand = (significand << 8) | bytes[i];
-    const unsigned signAndExponent = bytes[8] | (static_cast<unsigned>(bytes[9]) << 8);
-    const int biased = static_cast<int>(signAndExponent & 0x7FFF);
+    const core::ExtendedFields fields = core::Unpack(core::ToBits(value));
     Exact exact;
-    exact.negative = (signAndExponent & 0x8000) != 0;
-    exact.magnitude = Natural(significand);
-    exact.pow2 = (biased == 0 ? 1 : biased) - 16383 - 63;
+    exact.negative = fields.negative;
+    exact.magnitude = Natural(fields.significand);
+    exact.pow2 = core::UnitExponent(fields);
     return exact;
 }
 

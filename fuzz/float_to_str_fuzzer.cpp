@@ -18,9 +18,13 @@ using namespace core;
 Extended ExtendedFromBytes(const std::uint8_t* bytes) {
     ExtendedBits raw{};
     std::memcpy(raw.data(), bytes, raw.size());
-    const bool normalExponent = ((raw[8] | (raw[9] << 8)) & 0x7FFF) != 0;
-    raw[7] = static_cast<std::uint8_t>(normalExponent ? (raw[7] | 0x80) : (raw[7] & 0x7F));
-    return FromBits(raw);
+    ExtendedFields fields = Unpack(raw);
+    if (fields.biasedExponent != 0) {
+        fields.significand |= extended_layout::kIntegerBit;
+    } else {
+        fields.significand &= ~extended_layout::kIntegerBit;
+    }
+    return FromBits(Pack(fields));
 }
 
 // Infinities and NaN never arise in the system, but the writer still names them.

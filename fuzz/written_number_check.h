@@ -73,12 +73,9 @@ inline std::string Described(core::Extended value) { return core::ToText(value);
 
 // log10 of a finite non-zero value, from its fields, to about 1e-12.
 inline double ApproximateLog10(core::Extended value) {
-    const core::ExtendedBits bits = core::ToBits(value);
-    std::uint64_t significand = 0;
-    for (std::size_t i = 8; i-- > 0;) significand = (significand << 8) | bits[i];
-    const int biased = (bits[8] | (bits[9] << 8)) & 0x7FFF;
-    const int exponent = (biased == 0 ? 1 : biased) - 16383 - 63;  // value = significand * 2^exponent
-    return (std::log2(static_cast<double>(significand)) + exponent) * 0.30102999566398119521;
+    const core::ExtendedFields fields = core::Unpack(core::ToBits(value));
+    // value = significand * 2^UnitExponent
+    return (std::log2(static_cast<double>(fields.significand)) + core::UnitExponent(fields)) * 0.30102999566398119521;
 }
 
 // The exact value of a text of the writer's form, after checking that form:

@@ -11,7 +11,8 @@
 namespace core::software {
 namespace {
 
-using extended_detail::U128;
+using internal::Access;
+using internal::U128;
 
 // +-m * 2^(e - 127), with the top bit of m set, or zero (m == 0).
 struct Wide {
@@ -22,7 +23,7 @@ struct Wide {
 
 Wide Normalise(bool negative, int e, U128 m) {
     if (m == 0) return {};
-    const int zeros = extended_detail::CountLeadingZeros(m);
+    const int zeros = internal::CountLeadingZeros(m);
     return {m << zeros, e - zeros, negative};
 }
 
@@ -32,11 +33,11 @@ const Wide kOne{Bits128(0x8000000000000000, 0), 0, false};
 const Wide kLn2{Bits128(0xB17217F7D1CF79AB, 0xC9E3B39803F2F6AF), -1, false};
 const Wide kLog2E{Bits128(0xB8AA3B295C17F0BB, 0xBE87FED0691D3E88), 0, false};
 
-Wide FromExtended(Extended v) {
-    if (v.IsZero()) return {};
-    std::uint64_t significand = 0;
-    const int e = v.Normalised(significand);
-    return {static_cast<U128>(significand) << 64, e, v.Negative()};
+// A finite value, exactly.
+Wide FromFields(const ExtendedFields& v) {
+    if (internal::IsZero(v)) return {};
+    const internal::Normalised n = internal::Normalise(v);
+    return {static_cast<U128>(n.significand) << 64, n.exponent, v.negative};
 }
 
 Wide FromInteger(int n) {
@@ -45,7 +46,7 @@ Wide FromInteger(int n) {
     return Normalise(negative, 127, magnitude);
 }
 
-Extended Rounded(const Wide& w) { return w.m == 0 ? Extended() : Extended::Round(w.negative, w.e, w.m); }
+Extended Rounded(const Wide& w) { return w.m == 0 ? Extended() : Access::Make(internal::RoundPack(w.negative, w.e, w.m)); }
 
 // The top 128 bits of the 256-bit product.
 Wide Mul(const Wide& a, const Wide& b) {
@@ -83,16 +84,17 @@ double ToDouble(const Wide& a) {
 // 1 / d for d well inside the double range: a double's quotient refined by two
 // Newton steps, r := r + r * (1 - d * r).
 Wide Reciprocal(const Wide& d) {
-    Wide r = FromExtended(Extended(1.0 / ToDouble(d)));
+    Wide r = FromFields(internal::OfDouble(1.0 / ToDouble(d)));
     for (int i = 0; i < 2; ++i) r = Add(r, Mul(r, Add(kOne, Negated(Mul(d, r)))));
     return r;
 }
 
 // log2(x) for a finite x > 0: the exponent plus log2(m), m in [sqrt(1/2), sqrt 2),
 // with ln m = 2 atanh(z), z = (m - 1) / (m + 1), |z| < 0.172.
-Wide Log2(Extended x) {
-    std::uint64_t significand = 0;
-    int exponent = x.Normalised(significand);  // x = significand * 2^(exponent - 63)
+Wide Log2(const ExtendedFields& x) {
+    const internal::Normalised n = internal::Normalise(x);  // x = significand * 2^(exponent - 63)
+    const std::uint64_t significand = n.significand;
+    int exponent = n.exponent;
     constexpr std::uint64_t kSqrt2 = 0xB504F333F9DE6484;  // sqrt 2 * 2^63, rounded down
     Wide mMinus1;
     Wide mPlus1;
@@ -124,21 +126,18 @@ Wide Log2(Extended x) {
 }  // namespace
 
 Extended ScaledLog2(Extended y, Extended x) {
-    if (x.IsNan() || y.IsNan()) return x.IsNan() ? x : y;
-    if (x.Negative() && !x.IsZero()) return Extended::Indefinite();
-    if (x.IsZero() || !x.IsFinite()) {
-        if (y.IsZero()) return Extended::Indefinite();
-        return Extended::Infinity(x.IsZero() != y.Negative());
-    }
-    if (!y.IsFinite()) return Extended::Indefinite();
-    return Rounded(Mul(FromExtended(y), Log2(x)));
+    const ExtendedFields& yFields = Access::Fields(y);
+    const ExtendedFields& xFields = Access::Fields(x);
+    if (const auto special = internal::ScaledLog2OfSpecials(yFields, xFields)) return Access::Make(*special);
+    return Rounded(Mul(FromFields(yFields), Log2(xFields)));
 }
 
 Extended Exp2Minus1(Extended f) {
-    if (f.IsZero() || !f.IsFinite()) return f;
+    const ExtendedFields& fFields = Access::Fields(f);
+    if (const auto special = internal::Exp2Minus1OfSpecials(fFields)) return Access::Make(*special);
     // 2^f - 1 = expm1(w), w = f ln 2, |w| < 0.7: w (1 + w/2 (1 + w/3 (1 + ...))),
     // 33 terms pass 2^-130.
-    const Wide w = Mul(FromExtended(f), kLn2);
+    const Wide w = Mul(FromFields(fFields), kLn2);
     Wide t = kOne;
     for (std::uint64_t n = 33; n >= 2; --n) t = Add(kOne, DividedBy(Mul(t, w), n));
     return Rounded(Mul(w, t));

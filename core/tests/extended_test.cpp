@@ -216,11 +216,102 @@ TEST(ExtendedType, ElementaryStepsOfPower) {
     // ln 10 and sqrt 2 - 1, correctly rounded.
     EXPECT_EQ(ExtendedHex(ScaledLog2(kLn2, Extended(10))), "4000935d8dddaaa8ac17");
     EXPECT_EQ(ExtendedHex(Exp2Minus1(kHalf)), "3ffdd413cccfe7799211");
-    // Tiny arguments keep their full precision: 2^f - 1 ~ f ln 2, log2(1 + u) ~ u / ln 2.
-    const Extended tiny = PowerOfTwo(-16000);
-    EXPECT_NEAR(ToDouble(Exp2Minus1(tiny) / (tiny * kLn2)), 1, 1e-18);
-    const Extended justAboveOne = 1 + PowerOfTwo(-63);
-    EXPECT_NEAR(ToDouble(ScaledLog2(Extended(1), justAboveOne) * kLn2 / PowerOfTwo(-63)), 1, 1e-18);
+}
+
+// The steps are allowed one unit in the last place; a double's 53 bits would
+// be eleven bits short of that.
+testing::AssertionResult WithinOneUnit(Extended actual, const char* expected) {
+    const auto distance = testing_support::UlpIndex(actual) - testing_support::UlpIndex(ExtendedFromHex(expected));
+    if (distance >= -1 && distance <= 1) return testing::AssertionSuccess();
+    return testing::AssertionFailure() << testing_support::Describe(actual) << ", expected within one unit of "
+                                       << testing_support::Describe(ExtendedFromHex(expected));
+}
+
+TEST(ExtendedType, ElementaryStepsKeepFullPrecisionForTinyArguments) {
+    // 2^f - 1 = f ln 2 (1 + f ln 2 / 2 + ...): for f = 2^-16000 the correctly
+    // rounded value is that of ln 2 scaled.
+    EXPECT_TRUE(WithinOneUnit(Exp2Minus1(PowerOfTwo(-16000)), "017eb17217f7d1cf79ac"));
+    // log2(1 + 2^-63) = 2^-63 log2(e) (1 - 2^-64 + ...), correctly rounded one
+    // unit below 2^-63 times log2(e) rounded (computed to 80 digits).
+    EXPECT_TRUE(WithinOneUnit(ScaledLog2(Extended(1), 1 + PowerOfTwo(-63)), "3fc0b8aa3b295c17f0bb"));
+}
+
+struct SpecialCase {
+    const char* name;
+    const char* a;
+    char operation;  // + - * / of a and b; L for ScaledLog2(a, b); E for Exp2Minus1(a); D for ToDouble(a)
+    const char* b;
+    const char* expected;  // the extended result, or the double's bits
+};
+
+class NanAndInfinityRules : public ::testing::TestWithParam<SpecialCase> {};
+
+TEST_P(NanAndInfinityRules, AreTheX87s) {
+    const SpecialCase& c = GetParam();
+    const Extended a = ExtendedFromHex(c.a);
+    const Extended b = ExtendedFromHex(c.b);
+    switch (c.operation) {
+        case '+': EXPECT_EQ(ExtendedHex(Opaque(a) + b), c.expected); break;
+        case '-': EXPECT_EQ(ExtendedHex(Opaque(a) - b), c.expected); break;
+        case '*': EXPECT_EQ(ExtendedHex(Opaque(a) * b), c.expected); break;
+        case '/': EXPECT_EQ(ExtendedHex(Opaque(a) / b), c.expected); break;
+        case 'L': EXPECT_EQ(ExtendedHex(ScaledLog2(a, b)), c.expected); break;
+        case 'E': EXPECT_EQ(ExtendedHex(Exp2Minus1(a)), c.expected); break;
+        default: EXPECT_EQ(testing_support::DoubleHex(ToDouble(Opaque(a))), c.expected); break;
+    }
+}
+
+// Quiet NaNs q1 = 7fffc000000000000001 (positive) and q2 = ffffc000000000000002
+// (negative); a signalling NaN s = 7fff8000000000000005; the indefinite NaN
+// ffffc000000000000000.
+const SpecialCase kSpecials[] = {
+    {"SubtrahendNanKeepsItsSign", "3fff8000000000000000", '-', "ffffc000000000000002", "ffffc000000000000002"},
+    {"LargerSignificandWins", "7fffc000000000000001", '+', "ffffc000000000000002", "ffffc000000000000002"},
+    {"LargerSignificandWinsSecondToo", "ffffc000000000000002", '*', "7fffc000000000000001", "ffffc000000000000002"},
+    {"EqualSignificandsGiveThePositive", "ffffc000000000000001", '/', "7fffc000000000000001", "7fffc000000000000001"},
+    {"SignallingNanIsQuietened", "7fff8000000000000005", '+', "3fff8000000000000000", "7fffc000000000000005"},
+    {"QuietNanBeatsSignalling", "7fff8000000000000005", '*', "7fffc000000000000001", "7fffc000000000000001"},
+    {"NanBeatsZeroTimesInfinity", "00000000000000000000", '*', "ffffc000000000000002", "ffffc000000000000002"},
+    {"InfinityMinusInfinity", "7fff8000000000000000", '-', "7fff8000000000000000", "ffffc000000000000000"},
+    {"InfinityOverInfinity", "ffff8000000000000000", '/', "7fff8000000000000000", "ffffc000000000000000"},
+    {"FiniteOverInfinity", "bfff8000000000000000", '/', "7fff8000000000000000", "80000000000000000000"},
+    // Encodings the unit never produces: refused as operands, read as the value.
+    {"UnnormalIsRefused", "3fff4000000000000000", '*', "3fff8000000000000000", "ffffc000000000000000"},
+    {"RefusedBeatsNan", "7fff0000000000000000", '+', "7fffc000000000000001", "ffffc000000000000000"},
+    {"PseudoNanIsRefused", "7fff4000000000000001", '-', "3fff8000000000000000", "ffffc000000000000000"},
+    {"PseudoDenormalIsItsValue", "00008000000000000001", '*', "3fff8000000000000000", "00018000000000000001"},
+    // y log2(x): NaN rules, the invalid cases, and the signs of infinite and zero results.
+    {"LogOfSignallingNan", "3fff8000000000000000", 'L', "7fff8000000000000005", "7fffc000000000000005"},
+    {"LogOfTwoNans", "7fffc000000000000001", 'L', "ffffc000000000000002", "ffffc000000000000002"},
+    {"LogOfNegative", "3fff8000000000000000", 'L', "bfff8000000000000000", "ffffc000000000000000"},
+    {"LogOfMinusZero", "3fff8000000000000000", 'L', "80000000000000000000", "ffff8000000000000000"},
+    {"ZeroTimesLogOfZero", "00000000000000000000", 'L', "00000000000000000000", "ffffc000000000000000"},
+    {"InfinityTimesLogOfOne", "7fff8000000000000000", 'L', "3fff8000000000000000", "ffffc000000000000000"},
+    {"MinusInfinityTimesLogOfHalf", "ffff8000000000000000", 'L', "3ffe8000000000000000", "7fff8000000000000000"},
+    {"MinusOneTimesLogOfOne", "bfff8000000000000000", 'L', "3fff8000000000000000", "80000000000000000000"},
+    {"ZeroTimesLogOfHalf", "00000000000000000000", 'L', "3ffe8000000000000000", "80000000000000000000"},
+    {"ExpOfMinusInfinity", "ffff8000000000000000", 'E', "00000000000000000000", "bfff8000000000000000"},
+    {"ExpOfSignallingNan", "7fff8000000000000005", 'E', "00000000000000000000", "7fffc000000000000005"},
+    {"ExpOfMinusZero", "80000000000000000000", 'E', "00000000000000000000", "80000000000000000000"},
+    // To double: the sign and the top of the payload, quietened.
+    {"DoubleOfSignallingNan", "ffff8000000000000800", 'D', "00000000000000000000", "fff8000000000001"},
+    {"DoubleOfIndefinite", "ffffc000000000000000", 'D', "00000000000000000000", "fff8000000000000"},
+    {"DoubleOfUnnormal", "3fff4000000000000000", 'D', "00000000000000000000", "fff8000000000000"},
+};
+
+INSTANTIATE_TEST_SUITE_P(Core, NanAndInfinityRules, ::testing::ValuesIn(kSpecials), testing_support::RowName());
+
+TEST(ExtendedType, NanFieldsAndDoublesKeepTheirPayload) {
+    EXPECT_EQ(ExtendedHex(ExtendedFromFields(true, 0x7FFF, 0xC000000000000123)), "ffffc000000000000123");
+    EXPECT_EQ(ExtendedHex(ExtendedFromFields(false, 0x7FFF, 0x8000000000000000)), "7fff8000000000000000");
+    // A signalling double is quietened as it is widened.
+    EXPECT_EQ(ExtendedHex(Extended(testing_support::DoubleFromHex("7ff0000000000001"))), "7fffc000000000000800");
+    EXPECT_EQ(TruncToInt64(ExtendedFromHex("7fffc000000000000001")), -9223372036854775807 - 1);
+    EXPECT_EQ(ExtendedHex(Trunc(ExtendedFromHex("7fff8000000000000005"))), "7fffc000000000000005");
+    EXPECT_EQ(ExtendedHex(Scale(ExtendedFromHex("7fff8000000000000005"), 3)), "7fffc000000000000005");
+    // Negation and magnitude only change the sign, of a signalling NaN too.
+    EXPECT_EQ(ExtendedHex(-ExtendedFromHex("7fff8000000000000005")), "ffff8000000000000005");
+    EXPECT_EQ(ExtendedHex(Abs(ExtendedFromHex("ffff8000000000000005"))), "7fff8000000000000005");
 }
 
 TEST(ArithmeticRules, PutExtendedPrecisionAndRoundingToNearestInForce) {

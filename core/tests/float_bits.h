@@ -16,8 +16,6 @@
 
 namespace testing_support {
 
-__extension__ typedef __int128 Int128;
-
 inline std::string ExtendedHex(core::Extended v) {
     const core::ExtendedBits bits = core::ToBits(v);
     std::string hex;
@@ -51,20 +49,14 @@ inline core::Number DoubleFromHex(const std::string& hex) {
 inline std::string Describe(core::Extended v) { return ExtendedHex(v) + " (" + core::ToText(v) + ")"; }
 
 // Position on the ordered line of extended values: neighbours differ by one.
-inline Int128 UlpIndex(core::Extended v) {
-    const core::ExtendedBits bits = core::ToBits(v);
-    std::uint64_t significand = 0;
-    for (std::size_t i = 8; i-- > 0;) significand = (significand << 8) | bits[i];
-    const unsigned signExp = static_cast<unsigned>(bits[8]) | (static_cast<unsigned>(bits[9]) << 8);
-    const Int128 magnitude = (static_cast<Int128>(signExp & 0x7fff) << 63) + (significand & 0x7fffffffffffffffULL);
-    return (signExp & 0x8000) ? -magnitude : magnitude;
-}
+inline core::ExtendedPlace UlpIndex(core::Extended v) { return core::PlaceOnLine(core::Unpack(core::ToBits(v))); }
 
 // 2^n, for n from -16445 (the smallest subnormal) to 16383.
 constexpr core::Extended PowerOfTwo(int n) {
-    constexpr int kBias = 16383;
-    if (n < 1 - kBias) return core::ExtendedFromFields(false, 0, std::uint64_t{1} << (n + kBias + 62));
-    return core::ExtendedFromFields(false, static_cast<std::uint16_t>(n + kBias), std::uint64_t{1} << 63);
+    using core::extended_layout::kBias;
+    using core::extended_layout::kIntegerBit;
+    if (n < 1 - kBias) return core::ExtendedFromFields(false, 0, kIntegerBit >> (1 - kBias - n));
+    return core::ExtendedFromFields(false, static_cast<std::uint16_t>(n + kBias), kIntegerBit);
 }
 
 // The extremes of the format.

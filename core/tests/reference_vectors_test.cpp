@@ -118,7 +118,7 @@ void Check(const std::string& op, const json& args, const json& expect, const js
         if (!error.is_null()) return;
         const Extended expected = ExtendedFromHex(expect["ext"].get<std::string>());
         const long long tolerance = whole.value("tol_ulps", 0LL);
-        const Int128 distance = UlpIndex(value) - UlpIndex(expected);
+        const ExtendedPlace distance = UlpIndex(value) - UlpIndex(expected);
         EXPECT_LE(distance < 0 ? -distance : distance, tolerance)
             << "got " << Describe(value) << ", expected " << Describe(expected);
     } else if (op == "StoreNumber") {
