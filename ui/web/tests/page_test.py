@@ -1,10 +1,13 @@
-"""The built web page in Debian's headless chromium: the window against the
-description the module exports, keys and focus, the handlers' results, both
+"""The built web page in one of the three browser engines: the window against
+the description the module exports, keys and focus, the handlers' results, both
 dialogs, hostile texts, the browser's language, small screens and offline use.
+Every test runs alike in every engine; where an engine's driver cannot do what a
+test needs, the test says so and checks the same behaviour another way.
 
-    /usr/bin/python3 page_test.py <built site folder>
+    /usr/bin/python3 page_test.py [--engine chromium|firefox|webkit] <built site folder>
 """
 
+import argparse
 import json
 import os
 import shutil
@@ -13,12 +16,12 @@ import sys
 import tempfile
 import unittest
 
-from selenium.webdriver.common.action_chains import ActionChains
 from selenium.webdriver.common.keys import Keys
 
-from browser import Browser, PageServer
+from browser import ENGINES, Browser, PageServer, Unsupported, site_copy
 
 SITE = None
+ENGINE = 'chromium'
 HERE = os.path.dirname(os.path.abspath(__file__))
 
 with open(os.path.join(HERE, 'default_schedule.txt'), encoding='utf-8') as schedule:
@@ -42,7 +45,7 @@ class PageCase(unittest.TestCase):
     @classmethod
     def setUpClass(cls):
         cls.server = PageServer(SITE)
-        cls.browser = Browser(cls.languages)
+        cls.browser = Browser(ENGINE, cls.languages)
 
     @classmethod
     def tearDownClass(cls):
@@ -61,14 +64,9 @@ class PageCase(unittest.TestCase):
     def script(self, source, *arguments):
         return self.browser.script(source, *arguments)
 
-    def keys(self, *keys, modifier=None):
-        actions = ActionChains(self.browser.driver)
-        if modifier:
-            actions.key_down(modifier)
-        actions.send_keys(*keys)
-        if modifier:
-            actions.key_up(modifier)
-        actions.perform()
+    def keys(self, *keys, modifier=()):
+        """Presses the keys while the modifier key (or keys, a tuple) is held down."""
+        self.browser.keys(*keys, modifiers=modifier if isinstance(modifier, tuple) else (modifier,))
 
     def focus(self, name):
         self.script('document.getElementById(arguments[0]).focus()', name)
@@ -461,7 +459,7 @@ class DialogsTest(PageCase):
                     self.assertEqual(self.focused(), 'Cancel')
                     self.keys(Keys.ENTER)
                 elif answer == 'alt-o':
-                    self.keys('o', modifier=Keys.ALT)
+                    self.keys('o', modifier=self.browser.access_key_modifiers)
                 else:
                     self.browser.driver.find_element('css selector', 'dialog[open] button').click()
                 self.wait_for_dialog_gone()
@@ -538,14 +536,15 @@ class EnglishTest(PageCase):
 
 class SmallScreenTest(PageCase):
     def setUp(self):
-        self.browser.driver.execute_cdp_cmd('Emulation.setDeviceMetricsOverride',
-                                            {'width': 360, 'height': 740, 'deviceScaleFactor': 2, 'mobile': True})
+        # A phone's screen; in WebKit a window of that size, at one pixel per CSS pixel.
+        self.browser.emulate_screen(360, 740, 2)
         super().setUp()
 
     def test_the_window_scales_down_as_one(self):
         description = self.browser.description()
         frame = self.script('const r = document.querySelector(".window-frame").getBoundingClientRect();'
                             'return [r.left, r.right, document.documentElement.scrollWidth, innerWidth]')
+        self.assertEqual(frame[3], 360)
         self.assertGreaterEqual(frame[0], 0)
         self.assertLessEqual(frame[1], 360)
         self.assertLessEqual(frame[2], frame[3])
@@ -616,42 +615,64 @@ class NoticesTest(unittest.TestCase):
         cls.server.stop()
 
     def setUp(self):
-        self.browser = Browser()
+        self.browser = Browser(ENGINE)
+        self.copies = []
 
     def tearDown(self):
         self.browser.quit()
+        for server, folder in self.copies:
+            server.stop()
+            folder.cleanup()
 
     def program_text(self):
         return self.browser.script('return document.getElementById("program").textContent')
 
+    def url_running_first(self, source):
+        """The page's address where the script runs before the page's own. WebKit's
+        driver cannot run one there: the page is served from a copy whose first
+        script is this one."""
+        try:
+            self.browser.run_first_on_every_page(source)
+            return self.server.url
+        except Unsupported:
+            return self.url_of_copy(first_script=source)
+
+    def url_of_copy(self, **change):
+        folder = tempfile.TemporaryDirectory(prefix='sporenie-site-')
+        site_copy(SITE, folder.name, **change)
+        server = PageServer(folder.name)
+        self.copies.append((server, folder))
+        return server.url
+
     def test_without_webassembly(self):
-        self.browser.driver.execute_cdp_cmd('Page.addScriptToEvaluateOnNewDocument',
-                                            {'source': 'delete globalThis.WebAssembly;'})
-        self.browser.driver.get(self.server.url)
+        self.browser.get(self.url_running_first('delete globalThis.WebAssembly;'))
         self.browser.wait_for('return document.querySelector(".notice") !== null')
         self.assertIn('WebAssembly', self.program_text())
         self.assertEqual(self.browser.script('return document.querySelectorAll("button, input").length'), 0)
 
     def test_opened_from_a_file(self):
-        self.browser.driver.get('file://' + os.path.join(SITE, 'index.html'))
+        self.browser.get('file://' + os.path.join(SITE, 'index.html'))
         self.browser.wait_for('return document.querySelector(".notice") !== null')
         self.assertIn('zo súboru', self.program_text())
 
     def test_no_click_before_the_module_is_ready(self):
         # When the document has loaded, the page's scripts have run but the module
         # cannot be ready yet: the page shows its loading state and no control.
-        self.browser.driver.execute_cdp_cmd('Page.addScriptToEvaluateOnNewDocument', {'source': """
+        self.browser.open(self.url_running_first("""
             document.addEventListener('DOMContentLoaded', () => {
               window.atLoad = [document.querySelectorAll('button, input, textarea').length,
                                document.getElementById('status').textContent];
-            });"""})
-        self.browser.open(self.server.url)
+            });"""))
         self.assertEqual(self.browser.script('return window.atLoad'), [0, 'Kalkulačka sa načítava…'])
 
     def test_a_module_that_does_not_arrive(self):
-        self.browser.driver.execute_cdp_cmd('Network.enable', {})
-        self.browser.driver.execute_cdp_cmd('Network.setBlockedURLs', {'urls': ['*sporenie.wasm']})
-        self.browser.driver.get(self.server.url)
+        # Only Chromium's driver can make a fetch fail: elsewhere the server has no module.
+        if ENGINE == 'chromium':
+            self.browser.driver.execute_cdp_cmd('Network.enable', {})
+            self.browser.driver.execute_cdp_cmd('Network.setBlockedURLs', {'urls': ['*sporenie.wasm']})
+            self.browser.get(self.server.url)
+        else:
+            self.browser.get(self.url_of_copy(without=['sporenie.wasm']))
         self.browser.wait_for('return document.querySelector(".notice") !== null')
         self.assertIn('nepodarilo načítať', self.program_text())
         self.assertEqual(self.browser.script('return document.querySelectorAll("button, input").length'), 0)
@@ -677,7 +698,7 @@ def edit_file(path, change):
 class OfflineTest(unittest.TestCase):
     def test_the_page_opens_and_computes_with_the_server_gone(self):
         server = PageServer(SITE)
-        browser = Browser()
+        browser = Browser(ENGINE)
         try:
             browser.open(server.url)
             browser.wait_for('return navigator.serviceWorker.controller !== null', 20)
@@ -694,7 +715,7 @@ class OfflineTest(unittest.TestCase):
         with tempfile.TemporaryDirectory(prefix='sporenie-site-') as site:
             shutil.copytree(SITE, site, dirs_exist_ok=True)
             server = PageServer(site)
-            browser = Browser()
+            browser = Browser(ENGINE)
             try:
                 browser.open(server.url)
                 browser.wait_for('return navigator.serviceWorker.controller !== null', 20)
@@ -724,7 +745,7 @@ class PlainHttpTest(unittest.TestCase):
         # Plain HTTP to a host other than this computer is no secure context:
         # no service worker, but the window works as anywhere else.
         server = PageServer(SITE)
-        browser = Browser(arguments=['--host-resolver-rules=MAP sporenie.test 127.0.0.1'])
+        browser = Browser(ENGINE, host_alias='sporenie.test', server=server)
         try:
             url = server.url.replace('127.0.0.1', 'sporenie.test')
             browser.open(url)
@@ -738,6 +759,22 @@ class PlainHttpTest(unittest.TestCase):
             server.stop()
 
 
+def main():
+    global SITE, ENGINE
+    parser = argparse.ArgumentParser()
+    parser.add_argument('--engine', choices=ENGINES, default=ENGINE)
+    parser.add_argument('site')
+    parser.add_argument('tests', nargs='*', help='test names, as unittest takes them')
+    arguments = parser.parse_args()
+    SITE, ENGINE = os.path.abspath(arguments.site), arguments.engine
+    program = unittest.main(argv=[sys.argv[0], *arguments.tests], verbosity=2, exit=False)
+    result = program.result
+    # One line per engine for CI to read.
+    print(f'page tests in {ENGINE}: {result.testsRun} run, {len(result.failures)} failed, '
+          f'{len(result.errors)} errors, {len(result.skipped)} skipped'
+          + ''.join(f'\n  skipped in {ENGINE}: {test.id()}: {reason}' for test, reason in result.skipped))
+    sys.exit(0 if result.wasSuccessful() else 1)
+
+
 if __name__ == '__main__':
-    SITE = os.path.abspath(sys.argv.pop(1))
-    unittest.main(verbosity=2)
+    main()
