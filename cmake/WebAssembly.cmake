@@ -5,22 +5,19 @@ if(NOT CMAKE_BUILD_TYPE)
   set(CMAKE_BUILD_TYPE Release CACHE STRING "Build type" FORCE)
 endif()
 
-# Exceptions: the handlers report every fault by throwing, so catching must work,
-# in every engine. They use the JavaScript-based model: a call that may throw
-# inside a try block or past a destructor goes through a small JavaScript
-# trampoline that catches what it throws. WebAssembly's own exceptions would be
-# free until one is thrown, but WebKit's WebAssembly interpreter (Safari, every
-# iPhone browser; WebKitGTK 2.50 alike) never hands an exception to a try block
-# or a destructor around an indirect call (a call through a function pointer or a
-# virtual function), which is how the runner calls a handler and how the page's
-# bindings call the module: there, every error ran past its handler into
-# std::terminate, whose own handler then failed again and again until the stack
-# overflowed. Debian ships this Emscripten's libc++ and libc++abi prebuilt for
-# this model too, so the cache is never written to. The exception model is part
-# of the ABI: every object, GoogleTest's included, and the link must agree, hence
-# the global flags.
-string(APPEND CMAKE_CXX_FLAGS " -fexceptions")
-string(APPEND CMAKE_EXE_LINKER_FLAGS " -fexceptions")
+# Exceptions: the handlers report every fault by throwing, so catching must work.
+# Debian ships this Emscripten's libc++ and libc++abi prebuilt for both of its
+# models (the "-except" variants are the WebAssembly ones), so the cache is never
+# written to. WebAssembly exceptions cost nothing until one is thrown; the
+# JavaScript-based model routes every call that may throw through a JavaScript
+# trampoline, which made the savings schedule two to four times slower and the
+# module 19 KB larger. They need Chrome 95, Firefox 100, Safari 15.2 or Node 17
+# and later. WebKit's WebAssembly interpreter loses one thrown past an indirect
+# call: the page's module is rewritten after its link (ui/web/CMakeLists.txt).
+# The exception model is part of the ABI: every object, GoogleTest's included,
+# and the link must agree, hence the global flags.
+string(APPEND CMAKE_CXX_FLAGS " -fwasm-exceptions")
+string(APPEND CMAKE_EXE_LINKER_FLAGS " -fwasm-exceptions")
 
 # The C++20 library parts this Emscripten's libc++ 13 lacks.
 add_compile_options("SHELL:-include ${CMAKE_CURRENT_LIST_DIR}/libcxx13_compat.h")
