@@ -179,7 +179,7 @@ def rewrite(data):
     imports = imported_functions(data, found[IMPORT][0]) if IMPORT in found else 0
     reader = Reader(data, found[FUNCTION][0])
     function_types = [reader.unsigned() for _ in range(reader.unsigned())]
-    thunks = {}  # type index -> (its own type index: the type plus the table index, function index)
+    thunks = {}  # the called type -> the function index of its thunk, in order of first use
 
     def thunk_index(type_index):
         if type_index not in thunks:
