@@ -21,6 +21,12 @@ class _QuietHandler(http.server.SimpleHTTPRequestHandler):
     def log_message(self, *args):
         pass
 
+    def end_headers(self):
+        # Nothing kept by the browser's HTTP cache: what a visit has kept is the
+        # service worker's doing alone.
+        self.send_header('Cache-Control', 'no-store')
+        super().end_headers()
+
 
 class PageServer:
     """The built folder served as any static web server serves it, nothing more."""
