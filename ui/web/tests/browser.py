@@ -53,6 +53,12 @@ class _QuietHandler(http.server.SimpleHTTPRequestHandler):
         # Asked as a proxy, the request names the whole address: its host is this server.
         return super().translate_path(urllib.parse.urlsplit(path).path if '://' in path else path)
 
+    def end_headers(self):
+        # Nothing kept by the browser's HTTP cache: what a visit has kept is the
+        # service worker's doing alone.
+        self.send_header('Cache-Control', 'no-store')
+        super().end_headers()
+
 
 class PageServer:
     """The built folder served as any static web server serves it, nothing more
