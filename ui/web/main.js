@@ -30,6 +30,8 @@ const exceptionsModule = new Uint8Array([
 function failureKind(error) {
   const text = String(error instanceof Error ? `${error.name}: ${error.message}` : error);
   if (/LinkError/.test(text)) return 'reload';
+  // WebKit refuses only the asynchronous compile under the policy, and says why.
+  if (/unsafe-eval/.test(text)) return 'tooOld';
   try {
     new WebAssembly.Module(emptyModule);  // eslint-disable-line no-new
   } catch (refused) {

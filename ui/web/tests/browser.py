@@ -346,7 +346,9 @@ class Browser:
 
     def wait_ready(self, timeout=20):
         WebDriverWait(self.driver, timeout).until(
-            lambda driver: driver.execute_script('return document.documentElement.dataset.ready === "true"'))
+            lambda driver: driver.execute_script(
+                # Between two pages (after a link) there is no document element yet.
+                'return document.documentElement !== null && document.documentElement.dataset.ready === "true"'))
 
     def wait_for(self, condition_script, timeout=10, *arguments, asynchronous=False):
         """Waits until the script gives a true value; an asynchronous one hands it

@@ -1055,15 +1055,24 @@ class HugePasteTest(unittest.TestCase):
                         browser.wait_for('return document.querySelector("dialog") === null')
                         browser.script('document.getElementById("Edit1").value = "113,4"')
                         self.assertEqual(schedule_after_a_click(browser), DESKTOP_DEFAULT_SCHEDULE)
-                self.assertEqual(outcomes, {'conversion', out_of_memory})
+                if ENGINE == 'webkit':
+                    # WebKit keeps at most 524,288 characters of a field's text,
+                    # too few to exhaust even this module's memory: there every
+                    # paste gives the conversion error, and the page goes on.
+                    self.assertEqual(outcomes, {'conversion'})
+                    self.assertEqual(browser.script('document.getElementById("Edit1").value = "7".repeat(1 << 20);'
+                                                    'return document.getElementById("Edit1").value.length'), 524288)
+                else:
+                    self.assertEqual(outcomes, {'conversion', out_of_memory})
             finally:
                 browser.quit()
                 server.stop()
 
     def test_a_text_longer_than_the_engine_takes_ends_in_the_error_dialog(self):
         # An engine's strings have a longest length (about 2^29 characters in
-        # Chromium), lowered here to a megabyte: the message quoting a paste of
-        # two cannot become a text of the page once the handler has ended.
+        # Chromium), lowered here to 256 KiB: the message quoting a paste of more
+        # (WebKit keeps 524,288 characters of it, the others all two megabytes)
+        # cannot become a text of the page once the handler has ended.
         server = PageServer(SITE)
         browser = Browser(ENGINE)
         try:
@@ -1071,7 +1080,7 @@ class HugePasteTest(unittest.TestCase):
             browser.script("""
                 const decode = TextDecoder.prototype.decode;
                 TextDecoder.prototype.decode = function (bytes, ...rest) {
-                  if (bytes && bytes.length > (1 << 20)) throw new RangeError('Invalid string length');
+                  if (bytes && bytes.length > (1 << 18)) throw new RangeError('Invalid string length');
                   return decode.call(this, bytes, ...rest);
                 };
                 document.getElementById('Edit1').value = '7'.repeat(2 << 20) + 'x';""")
