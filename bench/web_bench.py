@@ -1,9 +1,10 @@
-"""Figures of the web page in Debian's headless chromium on this machine: what a
+"""Figures of the web page on this machine, in one of the three browser engines
+(Debian's headless chromium unless --engine says firefox or webkit): what a
 first visit transfers, how long until the window takes input, and how long the
 handlers and dialogs take to show their results. Prints the figures; with
 --screenshots <folder> also saves the window at 1280 x 800 and 360 x 740.
 
-    /usr/bin/python3 bench/web_bench.py <built site folder> [--screenshots docs]
+    /usr/bin/python3 bench/web_bench.py [--engine E] <built site folder> [--screenshots docs]
 """
 
 import argparse
@@ -11,12 +12,15 @@ import gzip
 import os
 import statistics
 import sys
+import tempfile
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), '..', 'ui', 'web', 'tests'))
-from browser import Browser, PageServer  # noqa: E402
+from browser import ENGINES, Browser, PageServer, Unsupported, site_copy  # noqa: E402
 
 # What the browser fetches to show a usable window.
-PAGE_FILES = ['index.html', 'style.css', 'app.js', 'sporenie.js', 'sporenie.wasm', 'fonts/sporenie-sans.woff2']
+PAGE_FILES = ['index.html', 'style.css', 'notice.js', 'sporenie.js', 'main.js', 'program.js', 'window.js',
+              'controls.js', 'combobox.js', 'textfield.js', 'dom.js', 'dialog.js', 'layout.js', 'offline.js',
+              'notify.js', 'sporenie.wasm', 'fonts/sporenie-sans.woff2']
 
 # Records when the window first takes input, measured from the navigation's start.
 READY_PROBE = '''
@@ -63,30 +67,44 @@ def transfer_sizes(site):
     print(f'  {"total":28} {plain_total:9} {gzip_total:9}  ({plain_total / 1024:.0f} KiB plain, {gzip_total / 1024:.0f} KiB gzip)')
 
 
-def ready_times(url, runs):
+def ready_times(engine, site, url, runs):
     first, repeat = [], []
-    for _ in range(runs):
-        browser = Browser()
+    with tempfile.TemporaryDirectory(prefix='sporenie-site-') as folder:
+        # WebKit's driver cannot run the probe first: there a copy of the page runs it as its first script.
+        site_copy(site, folder, first_script=READY_PROBE)
+        server = PageServer(folder)
         try:
-            browser.driver.execute_cdp_cmd('Page.addScriptToEvaluateOnNewDocument', {'source': READY_PROBE})
-            browser.open(url)
-            first.append(browser.script('return window.sporenieReadyAt'))
-            browser.wait_for('return navigator.serviceWorker.controller !== null', 20)
-            browser.open(url)
-            repeat.append(browser.script('return window.sporenieReadyAt'))
+            for _ in range(runs):
+                measure_ready(engine, url, server.url, first, repeat)
         finally:
-            browser.quit()
+            server.stop()
     print(f'Navigation to a usable window (ms, median of {runs} fresh browsers): '
           f'first visit {statistics.median(first):.0f} (min {min(first):.0f}, max {max(first):.0f}), '
           f'repeat visit from the offline cache {statistics.median(repeat):.0f}')
+
+
+def measure_ready(engine, url, probed_url, first, repeat):
+    browser = Browser(engine)
+    try:
+        try:
+            browser.run_first_on_every_page(READY_PROBE)
+        except Unsupported:
+            url = probed_url
+        browser.open(url)
+        first.append(browser.script('return window.sporenieReadyAt'))
+        browser.wait_for('return navigator.serviceWorker.controller !== null', 20)
+        browser.open(url)
+        repeat.append(browser.script('return window.sporenieReadyAt'))
+    finally:
+        browser.quit()
 
 
 def timed_click(browser, button):
     return browser.driver.execute_async_script(TIMED_CLICK, button)
 
 
-def handler_times(url, runs):
-    browser = Browser()
+def handler_times(engine, url, runs):
+    browser = Browser(engine)
     try:
         browser.open(url)
         default = [timed_click(browser, 'Button1') for _ in range(runs)]
@@ -101,8 +119,8 @@ def handler_times(url, runs):
         browser.quit()
 
 
-def dialog_times(url):
-    browser = Browser()
+def dialog_times(engine, url):
+    browser = Browser(engine)
     try:
         for megabytes, runs in ((1, 5), (10, 1)):
             times = []
@@ -119,18 +137,17 @@ def dialog_times(url):
         browser.quit()
 
 
-def screenshots(url, folder):
+def screenshots(engine, url, folder):
     for width, height, mobile, name in ((1280, 800, False, 'web-1280x800.png'), (360, 740, True, 'web-360x740.png')):
-        browser = Browser(width=width, height=height)
+        browser = Browser(engine, width=width, height=height)
         try:
             if mobile:
-                browser.driver.execute_cdp_cmd('Emulation.setDeviceMetricsOverride', {
-                    'width': width, 'height': height, 'deviceScaleFactor': 2, 'mobile': True})
+                browser.emulate_screen(width, height, 2)
             browser.open(url)
             browser.driver.find_element('id', 'Button1').click()
             path = os.path.join(folder, name)
             with open(path, 'wb') as file:
-                file.write(browser.driver.get_screenshot_as_png())
+                file.write(browser.screenshot_png())
             print(f'Screenshot: {path}')
         finally:
             browser.quit()
@@ -138,19 +155,21 @@ def screenshots(url, folder):
 
 def main():
     parser = argparse.ArgumentParser()
+    parser.add_argument('--engine', choices=ENGINES, default='chromium')
     parser.add_argument('site')
     parser.add_argument('--runs', type=int, default=5)
     parser.add_argument('--screenshots')
     arguments = parser.parse_args()
     site = os.path.abspath(arguments.site)
+    print(f'Engine: {arguments.engine}')
     transfer_sizes(site)
     server = PageServer(site)
     try:
-        ready_times(server.url, arguments.runs)
-        handler_times(server.url, 20)
-        dialog_times(server.url)
+        ready_times(arguments.engine, site, server.url, arguments.runs)
+        handler_times(arguments.engine, server.url, 20)
+        dialog_times(arguments.engine, server.url)
         if arguments.screenshots:
-            screenshots(server.url, arguments.screenshots)
+            screenshots(arguments.engine, server.url, arguments.screenshots)
     finally:
         server.stop()
 

@@ -10,10 +10,12 @@ endif()
 # models (the "-except" variants are the WebAssembly ones), so the cache is never
 # written to. WebAssembly exceptions cost nothing until one is thrown; the
 # JavaScript-based model routes every call that may throw through a JavaScript
-# trampoline, which made the savings schedule a quarter slower and the module
-# larger. They need Chrome 95, Firefox 100, Safari 15.2 or Node 17 and later.
-# The exception model is part of the ABI: every object, GoogleTest's included, and
-# the link must agree, hence the global flags.
+# trampoline, which made the savings schedule two to four times slower and the
+# module 19 KB larger. They need Chrome 95, Firefox 100, Safari 15.2 or Node 17
+# and later. WebKit's WebAssembly interpreter loses one thrown past an indirect
+# call: the page's module is rewritten after its link (ui/web/CMakeLists.txt).
+# The exception model is part of the ABI: every object, GoogleTest's included,
+# and the link must agree, hence the global flags.
 string(APPEND CMAKE_CXX_FLAGS " -fwasm-exceptions")
 string(APPEND CMAKE_EXE_LINKER_FLAGS " -fwasm-exceptions")
 

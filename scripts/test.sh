@@ -6,7 +6,7 @@
 # and sanitized) and on 64-bit ARM under qemu-user, a short run of each fuzzer,
 # the Windows build with the core's tests and its window tests under Wine, and
 # the web page: the core's tests compiled to WebAssembly under Node, the page in
-# chromium.
+# chromium, firefox-esr and WebKitGTK.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/install-deps.sh test
@@ -36,7 +36,7 @@ bash fuzz/run.sh 12
 echo "== Windows build under Wine"
 sh ui/win32/test-windows.sh
 
-echo "== Web page: the core's tests under Node, the page in chromium"
+echo "== Web page: the core's tests under Node, the page in chromium, firefox-esr and WebKitGTK"
 cmake --preset web >/dev/null
 cmake --build --preset web -j"$jobs"
 ctest --preset web -j"$jobs"

@@ -3,12 +3,17 @@
 namespace form {
 
 std::string ErrorDialogText(std::string_view message, std::string_view lineBreak) {
-    std::string text(message);
+    constexpr std::string_view kOk = "Press OK to ignore and risk data corruption.";
+    constexpr std::string_view kCancel = "Press Cancel to kill the program.";
+    std::string text;
+    // The whole text at once: a message of megabytes is copied once.
+    text.reserve(message.size() + 1 + 3 * lineBreak.size() + kOk.size() + kCancel.size());
+    text = message;
     if (!text.empty() && text.back() != '.') text += '.';
     text.append(lineBreak).append(lineBreak);
-    text += "Press OK to ignore and risk data corruption.";
+    text += kOk;
     text.append(lineBreak);
-    text += "Press Cancel to kill the program.";
+    text += kCancel;
     return text;
 }
 

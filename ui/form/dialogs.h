@@ -4,6 +4,14 @@
 // the rule for their caption and the error dialog's text. A window layer shows a
 // DialogDescription with its toolkit's modal box and ends the program when the
 // answer says so.
+//
+// Keys, as the toolkits' own dialogs have them (a layer leaves them to its
+// toolkit and adds none of its own where the toolkit already does this): a push
+// button that has the focus takes Enter and Space; Enter presses the default
+// button only while no button has the focus. The default button has the focus
+// when a dialog opens, so Enter at once answers with it, while Tab to Cancel and
+// Enter ends the program. A button's access key presses it wherever the focus
+// is; Escape and closing the box give the `dismissed` answer.
 
 #include <array>
 #include <cstddef>
@@ -38,6 +46,10 @@ inline constexpr DialogDescription kInformation = {
     .symbol = DialogSymbol::None, .buttons = kInformationButtons, .defaultButton = 0, .dismissed = Outcome::GoOn};
 inline constexpr DialogDescription kErrorDialog = {
     .symbol = DialogSymbol::Error, .buttons = kErrorButtons, .defaultButton = 0, .dismissed = Outcome::EndProgram};
+
+// The message of the error dialog when memory ran out during a click: the same
+// for every window, whatever the toolkit's own name for the failure.
+inline constexpr std::string_view kOutOfMemoryMessage = "Out of memory";
 
 // The error dialog's text for an error message; lineBreak is what the toolkit's
 // dialogs take as a line break.

@@ -1,9 +1,11 @@
 #include "form/runner.h"
 
 #include <exception>
+#include <new>
 #include <utility>
 
 #include "core/errors.h"
+#include "form/dialogs.h"
 
 namespace form {
 
@@ -77,6 +79,8 @@ std::optional<std::string> RunHandler(Handler handler, BufferedView& view, core:
         handler(view, settings);
     } catch (const core::Exception& error) {
         errorMessage = error.Message();
+    } catch (const std::bad_alloc&) {
+        errorMessage = std::string(kOutOfMemoryMessage);
     } catch (const std::exception& error) {
         errorMessage = error.what();
     }

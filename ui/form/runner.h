@@ -69,7 +69,8 @@ private:
 
 // Runs handler on the view with the settings of this click, then shows the boxes'
 // changes. Returns the message of the error that ended the handler, if one did:
-// a core error or any standard exception (such as std::bad_alloc).
+// a core error, kOutOfMemoryMessage for std::bad_alloc, or any other standard
+// exception's own message.
 std::optional<std::string> RunHandler(Handler handler, BufferedView& view, core::FormatSettings settings);
 
 }  // namespace form

@@ -6,8 +6,11 @@
 #include <emscripten/bind.h>
 #include <emscripten/val.h>
 
+#include <algorithm>
 #include <array>
 #include <cstddef>
+#include <cstdint>
+#include <new>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -39,14 +42,32 @@ val String(std::string_view text) {
 
 // A text from the page, encoded by the browser straight into the module's memory.
 // A lone surrogate becomes U+FFFD, so that every text is well-formed UTF-8 and a
-// message quotes what the field shows. No UTF-16 unit takes more than three bytes.
+// message quotes what the field shows. Room is made for one byte a UTF-16 unit
+// (all a text of ASCII takes), and for the rest as encodeInto reports how many
+// bytes the units read so far took, so that a huge paste costs what it needs.
 std::string TextOf(const val& text) {
     static const val encoder = val::global("TextEncoder").new_();
-    std::string bytes(3 * text["length"].as<std::size_t>(), '\0');
-    const auto target = reinterpret_cast<unsigned char*>(bytes.data());
-    const val written = encoder.call<val>("encodeInto", text, val(emscripten::typed_memory_view(bytes.size(), target)));
-    bytes.resize(written["written"].as<std::size_t>());
-    bytes.shrink_to_fit();  // a long text is handled with no room to spare
+    const std::size_t units = text["length"].as<std::size_t>();
+    std::string bytes;
+    std::size_t read = 0;
+    std::size_t written = 0;
+    std::size_t room = units;
+    val rest = text;
+    while (true) {
+        bytes.resize(written);
+        bytes.reserve(written + room);
+        bytes.resize(written + room);
+        const auto target = reinterpret_cast<unsigned char*>(bytes.data()) + written;
+        const val result = encoder.call<val>("encodeInto", rest, val(emscripten::typed_memory_view(room, target)));
+        read += result["read"].as<std::size_t>();
+        written += result["written"].as<std::size_t>();
+        if (read >= units) break;
+        // Bytes for the units left at the rate so far, and room for one more
+        // character of up to four bytes, so that every round gets further.
+        room = static_cast<std::size_t>(std::uint64_t{units - read} * written / std::max<std::size_t>(read, 1)) + 4;
+        rest = text.call<val>("substring", read);
+    }
+    bytes.resize(written);
     return bytes;
 }
 
@@ -109,26 +130,22 @@ val WindowDescription() {
     return window;
 }
 
-std::string_view OutcomeName(form::Outcome outcome) {
-    return outcome == form::Outcome::EndProgram ? "EndProgram" : "GoOn";
-}
-
 // A dialog as the page shows it: its symbol, its buttons in order with their
-// captions ('&' before the access key) and answers, the answer of Enter and the
-// answer of Escape or closing.
+// captions ('&' before the access key) and whether each ends the program, the
+// index of the default button, and whether Escape or closing ends the program.
 val DialogDescription(const form::DialogDescription& dialog) {
     val buttons = val::array();
     for (const form::DialogButton& button : dialog.buttons) {
         val description = val::object();
         description.set("caption", String(button.caption));
-        description.set("result", String(OutcomeName(button.outcome)));
+        description.set("endsProgram", button.outcome == form::Outcome::EndProgram);
         buttons.call<void>("push", description);
     }
     val description = val::object();
     description.set("errorSymbol", dialog.symbol == form::DialogSymbol::Error);
     description.set("buttons", buttons);
-    description.set("defaultResult", String(OutcomeName(dialog.buttons[dialog.defaultButton].outcome)));
-    description.set("escapeResult", String(OutcomeName(dialog.dismissed)));
+    description.set("defaultButton", dialog.defaultButton);
+    description.set("dismissEndsProgram", dialog.dismissed == form::Outcome::EndProgram);
     return description;
 }
 
@@ -136,7 +153,7 @@ val DialogDescriptions() {
     val dialogs = val::object();
     dialogs.set("information", DialogDescription(form::kInformation));
     dialogs.set("error", DialogDescription(form::kErrorDialog));
-    dialogs.set("endResult", String(OutcomeName(form::Outcome::EndProgram)));
+    dialogs.set("outOfMemoryText", String(form::ErrorDialogText(form::kOutOfMemoryMessage, kLineBreak)));
     return dialogs;
 }
 
@@ -185,13 +202,29 @@ core::FormatSettings Settings(const val& decimalSeparator, const val& thousandSe
 }
 
 // Runs a handler through the shared runner and hands back what it wrote, its
-// message, and the error dialog's text if an error ended it.
+// message, and the error dialog's text if an error ended it. Every click ends
+// so: memory running out while the outcome is put together (a huge paste quoted
+// in the error's message and in the dialog's text) ends in the error dialog of
+// running out of memory, with the boxes as the handler left them where that
+// still fits.
 val Run(form::Handler handler, const val& readText, const val& decimalSeparator,
         const val& thousandSeparator) {
     PageView view(readText);
-    const auto errorMessage = form::RunHandler(handler, view, Settings(decimalSeparator, thousandSeparator));
-    val outcome = view.Outcome();
-    if (errorMessage) outcome.set("error", String(form::ErrorDialogText(*errorMessage, kLineBreak)));
+    try {
+        const auto errorMessage = form::RunHandler(handler, view, Settings(decimalSeparator, thousandSeparator));
+        val outcome = view.Outcome();
+        if (errorMessage) outcome.set("error", String(form::ErrorDialogText(*errorMessage, kLineBreak)));
+        return outcome;
+    } catch (const std::bad_alloc&) {
+        // Whatever this attempt held has been freed on the way out.
+    }
+    val outcome = val::object();
+    try {
+        outcome = view.Outcome();
+    } catch (const std::bad_alloc&) {
+        outcome.set("texts", val::object());
+    }
+    outcome.set("error", String(form::ErrorDialogText(form::kOutOfMemoryMessage, kLineBreak)));
     return outcome;
 }
 

@@ -6,6 +6,7 @@
 
 #include <map>
 #include <new>
+#include <stdexcept>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -205,15 +206,21 @@ TEST(RunHandler, ReplacesTheResultOrLeavesIt) {
 }
 
 // Errors that are not the core's are handed back by their message as well: none
-// may cross a toolkit's event loop.
+// may cross a toolkit's event loop. Running out of memory reads the same in
+// every window, never as the library's name for it.
 TEST(RunHandler, HandsBackAStandardExceptionsMessage) {
     RecordingView view;
     const form::Handler failing = [](form::FormView& v, const core::FormatSettings&) {
         v.AddLine(ControlId::Memo1, "before");
         throw std::bad_alloc();
     };
-    EXPECT_EQ(form::RunHandler(failing, view, kComma), std::bad_alloc().what());
+    EXPECT_EQ(form::RunHandler(failing, view, kComma), "Out of memory");
     EXPECT_EQ(view.Calls(), (std::vector<std::string>{"append Memo1: before"}));
+
+    const form::Handler outOfRange = [](form::FormView&, const core::FormatSettings&) {
+        throw std::out_of_range("index out of range");
+    };
+    EXPECT_EQ(form::RunHandler(outOfRange, view, kComma), "index out of range");
 }
 
 TEST(MemoBuffer, ReadingAnyControlShowsTheChangesFirst) {

@@ -1,5 +1,7 @@
 // Cancel, Escape and closing the error dialog end the program at once with exit
-// status 0, never returning to the window; OK and Enter return to it. Each case
+// status 0, never returning to the window; OK and Enter return to it. Enter
+// presses the focused button: Tab to Cancel and Enter ends the program, Tab
+// round to OK and Enter returns; Space and the access key Alt+O too. Each case
 // runs in a child process: this test program started again with a scenario
 // argument (a mode of the test only; the product has none), which builds the
 // window, provokes an error, answers the dialog and reports on standard output
@@ -82,6 +84,10 @@ const Scenario kScenarios[] = {
     {"cancel-button", Answer::ClickCancel, false},  {"escape-key", Answer::PressEscape, false},
     {"close-frame", Answer::CloseFrame, false},     {"megabyte-ok-button", Answer::ClickOk, true},
     {"megabyte-cancel-button", Answer::ClickCancel, true},
+    {"tab-cancel-enter", Answer::TabToCancelThenEnter, false},
+    {"tab-round-ok-enter", Answer::TabRoundThenEnter, false},
+    {"space-key", Answer::PressSpace, false},
+    {"alt-o", Answer::AccessKey, false},
 };
 
 }  // namespace
@@ -99,6 +105,10 @@ private slots:
         QTest::newRow("close-frame") << true;
         QTest::newRow("megabyte-ok-button") << false;
         QTest::newRow("megabyte-cancel-button") << true;
+        QTest::newRow("tab-cancel-enter") << true;
+        QTest::newRow("tab-round-ok-enter") << false;
+        QTest::newRow("space-key") << false;
+        QTest::newRow("alt-o") << false;
     }
     void answer() {
         QFETCH(bool, ends);

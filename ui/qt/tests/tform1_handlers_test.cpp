@@ -66,7 +66,8 @@ private slots:
         Type(Combo(*form, "ComboBox1"), period);  // typed into the list's text part
         QCOMPARE(Combo(*form, "ComboBox1")->currentText(), period);
         QStringList linesWhileOpen;
-        for (const Answer answer : {Answer::ClickOk, Answer::PressEnter, Answer::PressEscape, Answer::CloseFrame}) {
+        for (const Answer answer : {Answer::ClickOk, Answer::PressEnter, Answer::PressSpace, Answer::AccessKey,
+                                    Answer::PressEscape, Answer::CloseFrame}) {
             DialogAnswerer answerer(answer, [&] { linesWhileOpen = Lines(Memo(*form, "Memo1")); });
             Click(*form, "Button1");
             QCOMPARE(answerer.Seen().size(), 1);

@@ -72,7 +72,19 @@ struct SeenDialog {
     bool scrolls = false;   // its text does not fit its box
 };
 
-enum class Answer { ClickOk, PressEnter, PressEscape, ClickCancel, CloseFrame };
+// The keys go to the focused widget, as a user's do: Space and Enter after Tab
+// to Cancel, or after Tab round to OK again; the access key is OK's Alt+O.
+enum class Answer {
+    ClickOk,
+    PressEnter,
+    PressEscape,
+    ClickCancel,
+    CloseFrame,
+    PressSpace,
+    AccessKey,
+    TabToCancelThenEnter,
+    TabRoundThenEnter,
+};
 
 // While it lives, every message box that opens is recorded and answered; the
 // snapshot function, if any, runs while the box is open.
@@ -108,6 +120,22 @@ private:
         case Answer::PressEnter: QTest::keyClick(keyTarget, Qt::Key_Return); break;
         case Answer::PressEscape: QTest::keyClick(keyTarget, Qt::Key_Escape); break;
         case Answer::CloseFrame: box->close(); break;
+        case Answer::PressSpace: QTest::keyClick(keyTarget, Qt::Key_Space); break;
+        case Answer::AccessKey: QTest::keyClick(keyTarget, Qt::Key_O, Qt::AltModifier); break;
+        case Answer::TabToCancelThenEnter:
+            QTest::keyClick(keyTarget, Qt::Key_Tab);
+            if (box->focusWidget() != ButtonNamed(box, "Cancel")) qFatal("Tab did not reach Cancel");
+            QTest::keyClick(box->focusWidget(), Qt::Key_Return);
+            break;
+        case Answer::TabRoundThenEnter: {
+            QTest::keyClick(keyTarget, Qt::Key_Tab);
+            for (int tabs = 1; box->focusWidget() != ButtonNamed(box, "&OK"); ++tabs) {
+                if (tabs > 5) qFatal("Tab does not come round to OK");
+                QTest::keyClick(box->focusWidget(), Qt::Key_Tab);
+            }
+            QTest::keyClick(box->focusWidget(), Qt::Key_Return);
+            break;
+        }
         }
     }
 

@@ -1,29 +1,68 @@
-"""Serving a built page on 127.0.0.1 and driving Debian's chromium over its
-chromedriver. Shared by the page's tests and its benchmark; run with Debian's
-own /usr/bin/python3, whose python3-selenium this needs."""
+"""Serving a built page on 127.0.0.1 and driving it in the three browser
+engines, each through the driver Debian ships for it: Blink (Debian's chromium,
+over chromedriver), WebKit (WebKitGTK's MiniBrowser over WebKitWebDriver, on a
+virtual X display of its own) and Gecko (firefox-esr, over WebDriver BiDi by
+puppeteer-core through firefox_bridge.mjs). Every engine is driven through the
+same few calls of Browser; shared by the page's tests and its benchmark. Run
+with Debian's own /usr/bin/python3, whose python3-selenium this needs.
+"""
 
+import atexit
+import base64
 import functools
 import http.server
+import json
+import os
 import shutil
+import subprocess
 import tempfile
 import threading
+import urllib.parse
 
 from selenium import webdriver
-from selenium.webdriver.chrome.service import Service
+from selenium.webdriver.chrome.service import Service as ChromiumService
+from selenium.webdriver.common.action_chains import ActionChains
+from selenium.webdriver.common.keys import Keys
+from selenium.webdriver.remote.webdriver import WebDriver as RemoteWebDriver
 from selenium.webdriver.support.ui import WebDriverWait
+from selenium.webdriver.webkitgtk.service import Service as WebKitService
+
+ENGINES = ('chromium', 'firefox', 'webkit')
+HERE = os.path.dirname(os.path.abspath(__file__))
 
 CHROMIUM = '/usr/bin/chromium'
 # Given explicitly: without it, Selenium looks for a driver on the network.
 CHROMEDRIVER = '/usr/bin/chromedriver'
+MINIBROWSER = '/usr/lib/x86_64-linux-gnu/webkit2gtk-4.1/MiniBrowser'
+WEBKITDRIVER = '/usr/bin/WebKitWebDriver'
+# The bridge runs under the node on the PATH (Debian's /usr/bin/node by default),
+# with puppeteer-core from this folder's node_modules (scripts/install-deps.sh).
+NODE = shutil.which('node') or '/usr/bin/node'
+FIREFOX_BRIDGE = os.path.join(HERE, 'firefox_bridge.mjs')
+
+
+class Unsupported(Exception):
+    """What a test asks of the browser cannot be done in this engine's driver."""
 
 
 class _QuietHandler(http.server.SimpleHTTPRequestHandler):
     def log_message(self, *args):
         pass
 
+    def translate_path(self, path):
+        # Asked as a proxy, the request names the whole address: its host is this server.
+        return super().translate_path(urllib.parse.urlsplit(path).path if '://' in path else path)
+
+    def end_headers(self):
+        # Nothing kept by the browser's HTTP cache: what a visit has kept is the
+        # service worker's doing alone.
+        self.send_header('Cache-Control', 'no-store')
+        super().end_headers()
+
 
 class PageServer:
-    """The built folder served as any static web server serves it, nothing more."""
+    """The built folder served as any static web server serves it, nothing more
+    (and as a proxy that has only this folder to give, for WebKit's host alias)."""
 
     def __init__(self, site):
         handler = functools.partial(_QuietHandler, directory=site)
@@ -40,40 +79,276 @@ class PageServer:
             self._thread = None
 
 
-class Browser:
-    """A headless chromium with a fresh profile, its languages set; any further
-    command-line arguments are given after the usual ones."""
+_locales = None
 
-    def __init__(self, languages='sk', width=1280, height=800, arguments=()):
-        self._profile = tempfile.mkdtemp(prefix='sporenie-chromium-')
+
+def _locale_folder(tag):
+    """A folder holding the C library's locale for the language tag (sk, en-US),
+    compiled once per process: a GTK program takes its languages from its locale,
+    and the machine may have none but C."""
+    global _locales
+    if _locales is None:
+        _locales = tempfile.mkdtemp(prefix='sporenie-locales-')
+        atexit.register(shutil.rmtree, _locales, True)
+    language, _, region = tag.partition('-')
+    name = f'{language}_{region or {"en": "US"}.get(language, language.upper())}'
+    if not os.path.isdir(os.path.join(_locales, f'{name}.UTF-8')):
+        subprocess.run(['localedef', '-i', name, '-f', 'UTF-8', os.path.join(_locales, f'{name}.UTF-8')],
+                       check=True, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+    return _locales, f'{name}.UTF-8'
+
+
+def site_copy(site, folder, first_script=None, without=()):
+    """Copies the built page into the folder, with a script of its own that runs
+    before the page's scripts, or without some of its files: what a driver that
+    cannot run a script first or make a fetch fail is given instead."""
+    shutil.copytree(site, folder, dirs_exist_ok=True)
+    for name in without:
+        os.remove(os.path.join(folder, name))
+    if first_script:
+        with open(os.path.join(folder, 'first.js'), 'w', encoding='utf-8') as file:
+            file.write(first_script)
+        index = os.path.join(folder, 'index.html')
+        with open(index, encoding='utf-8') as file:
+            page = file.read()
+        with open(index, 'w', encoding='utf-8') as file:
+            file.write(page.replace('<script', '<script src="first.js"></script>\n<script', 1))
+
+
+class VirtualDisplay:
+    """An Xvfb display of its own; Xvfb picks a free display number itself."""
+
+    def __init__(self, width=1920, height=1200):
+        for _ in range(3):
+            read_end, write_end = os.pipe()
+            self._process = subprocess.Popen(
+                ['Xvfb', '-displayfd', str(write_end), '-screen', '0', f'{width}x{height}x24', '-nolisten', 'tcp'],
+                pass_fds=(write_end,), stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+            os.close(write_end)
+            with os.fdopen(read_end) as reported:
+                number = reported.readline().strip()
+            if number:
+                self.name = f':{number}'
+                return
+            self._process.wait()
+        raise RuntimeError('Xvfb could not start a display')
+
+    def stop(self):
+        self._process.terminate()
+        self._process.wait()
+
+
+# Selenium's key codes as key names for puppeteer-core.
+_KEY_NAMES = {
+    Keys.TAB: 'Tab', Keys.ENTER: 'Enter', Keys.RETURN: 'Enter', Keys.ESCAPE: 'Escape', Keys.SPACE: ' ',
+    Keys.BACKSPACE: 'Backspace', Keys.DELETE: 'Delete', Keys.END: 'End', Keys.HOME: 'Home',
+    Keys.UP: 'ArrowUp', Keys.DOWN: 'ArrowDown', Keys.LEFT: 'ArrowLeft', Keys.RIGHT: 'ArrowRight',
+    Keys.SHIFT: 'Shift', Keys.CONTROL: 'Control', Keys.ALT: 'Alt',
+}
+
+
+class _FirefoxElement:
+    def __init__(self, driver, selector, index):
+        self._driver, self._selector, self._index = driver, selector, index
+
+    def click(self):
+        self._driver.call('click', selector=self._selector, index=self._index)
+
+
+def _selector(by, value):
+    return f'#{value}' if by == 'id' else value
+
+
+class FirefoxDriver:
+    """The few calls of a Selenium driver the tests make, over the bridge."""
+
+    def __init__(self, languages, width, height, profile, prefs):
+        self._process = subprocess.Popen([NODE, FIREFOX_BRIDGE], cwd=HERE, text=True, encoding='utf-8',
+                                         stdin=subprocess.PIPE, stdout=subprocess.PIPE)
+        self._next = 0
+        try:
+            self.call('launch', languages=languages, width=width, height=height, profile=profile, prefs=prefs)
+        except Exception:
+            self.quit()
+            raise
+
+    def call(self, op, **request):
+        self._next += 1
+        self._process.stdin.write(json.dumps({'id': self._next, 'op': op, **request}) + '\n')
+        self._process.stdin.flush()
+        line = self._process.stdout.readline()
+        if not line:
+            raise RuntimeError(f'the firefox bridge ended during {op}')
+        answer = json.loads(line)
+        if 'error' in answer:
+            raise RuntimeError(f'{op}: {answer["error"]}')
+        return answer['value']
+
+    def quit(self):
+        if self._process.poll() is None:
+            try:
+                self.call('quit')
+            finally:
+                self._process.stdin.close()
+                self._process.stdout.close()
+                try:
+                    self._process.wait(timeout=30)
+                except subprocess.TimeoutExpired:
+                    self._process.kill()
+                    self._process.wait()
+
+    def get(self, url):
+        self.call('get', url=url)
+
+    def execute_script(self, source, *arguments):
+        return self.call('script', source=source, args=list(arguments), asynchronous=False)
+
+    def execute_async_script(self, source, *arguments):
+        return self.call('script', source=source, args=list(arguments), asynchronous=True)
+
+    def find_element(self, by, value):
+        return _FirefoxElement(self, _selector(by, value), 0)
+
+    def find_elements(self, by, value):
+        selector = _selector(by, value)
+        return [_FirefoxElement(self, selector, index) for index in range(self.call('count', selector=selector))]
+
+    def get_screenshot_as_png(self):
+        return base64.b64decode(self.call('screenshot'))
+
+
+# Collects what the page reports as failing, for an engine whose driver has no
+# browser log: errors, rejections and refusals by the security policy from the
+# moment it is installed.
+_ERROR_COLLECTOR = '''
+if (!window.sporenieSevere) {
+  window.sporenieSevere = [];
+  const note = (message) => window.sporenieSevere.push({level: 'SEVERE', message: String(message)});
+  window.addEventListener('error', (event) => note(event.message));
+  window.addEventListener('unhandledrejection', (event) => note(event.reason && event.reason.stack || event.reason));
+  document.addEventListener('securitypolicyviolation', (event) => note(`refused ${event.blockedURI} (${event.violatedDirective})`));
+}'''
+
+
+class Browser:
+    """A browser of the given engine with a fresh profile, its languages set and
+    its page area width x height. host_alias, a host name, reaches 127.0.0.1; in
+    WebKit, whose driver has no host mapping, it reaches the given PageServer,
+    the browser's proxy."""
+
+    def __init__(self, engine='chromium', languages='sk', width=1280, height=800, host_alias=None, server=None):
+        if engine not in ENGINES:
+            raise ValueError(f'unknown engine {engine}')
+        self.engine = engine
+        self._profile = tempfile.mkdtemp(prefix=f'sporenie-{engine}-')
+        self._display = None
+        self._service = None
+        self._frame = None
+        if engine == 'chromium':
+            self.driver = self._chromium(languages, width, height, host_alias)
+        elif engine == 'webkit':
+            self.driver = self._webkit(languages, width, height, server.url if host_alias else None)
+        else:
+            prefs = {'network.dns.localDomains': host_alias} if host_alias else {}
+            self.driver = FirefoxDriver(languages, width, height, self._profile, prefs)
+
+    def _chromium(self, languages, width, height, host_alias):
         options = webdriver.ChromeOptions()
         options.binary_location = CHROMIUM
-        for argument in ('--headless', '--no-sandbox', '--disable-gpu', '--disable-quic', '--no-first-run',
-                         '--disable-background-networking', '--disable-component-update', '--disable-sync',
-                         '--disable-dev-shm-usage', f'--user-data-dir={self._profile}',
-                         f'--window-size={width},{height}', f'--lang={languages.split(",")[0]}', *arguments):
+        arguments = ['--headless', '--no-sandbox', '--disable-gpu', '--disable-quic', '--no-first-run',
+                     '--disable-background-networking', '--disable-component-update', '--disable-sync',
+                     '--disable-dev-shm-usage', f'--user-data-dir={self._profile}',
+                     f'--window-size={width},{height}', f'--lang={languages.split(",")[0]}']
+        if host_alias:
+            arguments.append(f'--host-resolver-rules=MAP {host_alias} 127.0.0.1')
+        for argument in arguments:
             options.add_argument(argument)
         options.add_experimental_option('prefs', {'intl.accept_languages': languages})
         options.set_capability('goog:loggingPrefs', {'browser': 'ALL'})
-        self.driver = webdriver.Chrome(service=Service(CHROMEDRIVER), options=options)
+        return webdriver.Chrome(service=ChromiumService(CHROMEDRIVER), options=options)
+
+    def _webkit(self, languages, width, height, proxy):
+        # MiniBrowser takes its languages from its locale, as any GTK program does.
+        locales, locale = _locale_folder(languages.split(',')[0])
+        self._display = VirtualDisplay()
+        environment = dict(os.environ, DISPLAY=self._display.name, LOCPATH=locales, LANG=locale, LC_ALL=locale,
+                           LANGUAGE=languages.replace('-', '_').replace(',', ':'), HOME=self._profile,
+                           XDG_CACHE_HOME=os.path.join(self._profile, 'cache'),
+                           XDG_DATA_HOME=os.path.join(self._profile, 'data'), MESA_SHADER_CACHE_DISABLE='true')
+        environment.pop('WAYLAND_DISPLAY', None)
+        if proxy:
+            environment.update(http_proxy=proxy, no_proxy='127.0.0.1,localhost')
+        options = webdriver.WebKitGTKOptions()
+        options.binary_location = MINIBROWSER
+        options.add_argument('--automation')
+        self._service = WebKitService(WEBKITDRIVER, env=environment, log_path=os.devnull)
+        try:
+            self._service.start()
+            driver = RemoteWebDriver(command_executor=self._service.service_url, options=options)
+        except Exception:
+            self._service.stop()
+            self._display.stop()
+            raise
+        self._resize_webkit(driver, width, height)
+        return driver
+
+    @staticmethod
+    def _resize_webkit(driver, width, height):
+        """Gives the page area that size: the window's own parts take the rest."""
+        driver.set_window_size(width, height)
+        inner = driver.execute_script('return [innerWidth, innerHeight]')
+        driver.set_window_size(2 * width - inner[0], 2 * height - inner[1])
 
     def quit(self):
         try:
             self.driver.quit()
         finally:
+            if self._service:
+                self._service.stop()
+            if self._display:
+                self._display.stop()
             shutil.rmtree(self._profile, ignore_errors=True)
+
+    # What every engine does alike.
 
     def script(self, source, *arguments):
         return self.driver.execute_script(source, *arguments)
 
+    def async_script(self, source, *arguments):
+        return self.driver.execute_async_script(source, *arguments)
+
+    def get(self, url):
+        """Loads the address and returns when the document has loaded."""
+        if self._frame:
+            self._get_in_frame(url, *self._frame)
+        else:
+            self.driver.get(url)
+        if self.engine == 'webkit':
+            self.driver.execute_script(_ERROR_COLLECTOR)
+
+    def _get_in_frame(self, url, width, height):
+        self.driver.switch_to.default_content()
+        self.driver.get('about:blank')
+        self.driver.execute_async_script('''
+            const [url, width, height, done] = arguments;
+            document.body.style.margin = '0';
+            const frame = document.createElement('iframe');
+            Object.assign(frame.style, {border: '0', display: 'block', width: `${width}px`, height: `${height}px`});
+            frame.onload = () => done();
+            frame.src = url;
+            document.body.append(frame);''', url, width, height)
+        self.driver.switch_to.frame(self.driver.find_element('css selector', 'iframe'))
+
     def open(self, url, timeout=20):
         """Opens the page and waits until its window takes input."""
-        self.driver.get(url)
+        self.get(url)
         self.wait_ready(timeout)
 
     def wait_ready(self, timeout=20):
         WebDriverWait(self.driver, timeout).until(
-            lambda driver: driver.execute_script('return document.documentElement.dataset.ready === "true"'))
+            lambda driver: driver.execute_script(
+                # Between two pages (after a link) there is no document element yet.
+                'return document.documentElement !== null && document.documentElement.dataset.ready === "true"'))
 
     def wait_for(self, condition_script, timeout=10, *arguments, asynchronous=False):
         """Waits until the script gives a true value; an asynchronous one hands it
@@ -87,5 +362,65 @@ class Browser:
             'const done = arguments[arguments.length - 1];'
             'createSporenie().then((module) => done(module.windowDescription()));')
 
+    def click(self, selector, index=0):
+        """A pointer's click on the index-th element the CSS selector finds."""
+        self.driver.find_elements('css selector', selector)[index].click()
+
+    def keys(self, *keys, modifiers=()):
+        """Presses the keys (Selenium's key codes or characters) one after
+        another while the modifier keys are held down."""
+        if self.engine == 'firefox':
+            steps = [['down', _KEY_NAMES[key]] for key in modifiers]
+            for key in keys:
+                for part in ([key] if key in _KEY_NAMES else list(key)):
+                    steps.append(['press', _KEY_NAMES.get(part, part)])
+            steps += [['up', _KEY_NAMES[key]] for key in reversed(modifiers)]
+            self.driver.call('keys', steps=steps)
+            return
+        actions = ActionChains(self.driver)
+        for key in modifiers:
+            actions.key_down(key)
+        actions.send_keys(*keys)
+        for key in reversed(modifiers):
+            actions.key_up(key)
+        actions.perform()
+
+    @property
+    def access_key_modifiers(self):
+        """The chord that, with a letter, presses the button of that access key."""
+        return (Keys.ALT, Keys.SHIFT) if self.engine == 'firefox' else (Keys.ALT,)
+
     def severe_log_entries(self):
-        return [entry for entry in self.driver.get_log('browser') if entry['level'] == 'SEVERE']
+        """What the page reported as failing since the last call. WebKitWebDriver
+        has no browser log: there, what the page reports once it has loaded."""
+        if self.engine == 'chromium':
+            return [entry for entry in self.driver.get_log('browser') if entry['level'] == 'SEVERE']
+        if self.engine == 'firefox':
+            return self.driver.call('logs')
+        return self.driver.execute_script(
+            'const entries = window.sporenieSevere || []; window.sporenieSevere = []; return entries')
+
+    def emulate_screen(self, width, height, scale):
+        """A phone's screen: its width and height in CSS pixels, its pixel ratio.
+        WebKitWebDriver cannot emulate one, and MiniBrowser's window is wider than
+        a phone: there every page opens in a frame of that size, at one pixel per
+        CSS pixel."""
+        if self.engine == 'chromium':
+            self.driver.execute_cdp_cmd('Emulation.setDeviceMetricsOverride',
+                                        {'width': width, 'height': height, 'deviceScaleFactor': scale, 'mobile': True})
+        elif self.engine == 'firefox':
+            self.driver.call('viewport', width=width, height=height, deviceScaleFactor=scale, isMobile=True)
+        else:
+            self._frame = (width, height)
+
+    def run_first_on_every_page(self, source):
+        """Runs the script in every document before the page's own scripts."""
+        if self.engine == 'chromium':
+            self.driver.execute_cdp_cmd('Page.addScriptToEvaluateOnNewDocument', {'source': source})
+        elif self.engine == 'firefox':
+            self.driver.call('preload', source=source)
+        else:
+            raise Unsupported('WebKitWebDriver cannot run a script before the page')
+
+    def screenshot_png(self):
+        return self.driver.get_screenshot_as_png()

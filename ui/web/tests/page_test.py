@@ -1,24 +1,31 @@
-"""The built web page in Debian's headless chromium: the window against the
-description the module exports, keys and focus, the handlers' results, both
+"""The built web page in one of the three browser engines: the window against
+the description the module exports, keys and focus, the handlers' results, both
 dialogs, hostile texts, the browser's language, small screens and offline use.
+Every test runs alike in every engine; where an engine's driver cannot do what a
+test needs, the test says so and checks the same behaviour another way.
 
-    /usr/bin/python3 page_test.py <built site folder>
+    /usr/bin/python3 page_test.py [--engine chromium|firefox|webkit] <built site folder>
 """
 
+import argparse
+import base64
+import hashlib
 import json
 import os
+import re
 import shutil
 import struct
+import subprocess
 import sys
 import tempfile
 import unittest
 
-from selenium.webdriver.common.action_chains import ActionChains
 from selenium.webdriver.common.keys import Keys
 
-from browser import Browser, PageServer
+from browser import ENGINES, Browser, PageServer, Unsupported, site_copy
 
 SITE = None
+ENGINE = 'chromium'
 HERE = os.path.dirname(os.path.abspath(__file__))
 
 with open(os.path.join(HERE, 'default_schedule.txt'), encoding='utf-8') as schedule:
@@ -42,7 +49,7 @@ class PageCase(unittest.TestCase):
     @classmethod
     def setUpClass(cls):
         cls.server = PageServer(SITE)
-        cls.browser = Browser(cls.languages)
+        cls.browser = Browser(ENGINE, cls.languages)
 
     @classmethod
     def tearDownClass(cls):
@@ -61,14 +68,9 @@ class PageCase(unittest.TestCase):
     def script(self, source, *arguments):
         return self.browser.script(source, *arguments)
 
-    def keys(self, *keys, modifier=None):
-        actions = ActionChains(self.browser.driver)
-        if modifier:
-            actions.key_down(modifier)
-        actions.send_keys(*keys)
-        if modifier:
-            actions.key_up(modifier)
-        actions.perform()
+    def keys(self, *keys, modifier=()):
+        """Presses the keys while the modifier key (or keys, a tuple) is held down."""
+        self.browser.keys(*keys, modifiers=modifier if isinstance(modifier, tuple) else (modifier,))
 
     def focus(self, name):
         self.script('document.getElementById(arguments[0]).focus()', name)
@@ -90,6 +92,10 @@ class PageCase(unittest.TestCase):
 
     def click(self, name):
         self.browser.driver.find_element('id', name).click()
+
+    def press_access_key(self, key):
+        """The browser's chord for an element's access key: Alt+Shift in Firefox, Alt elsewhere."""
+        self.keys(key, modifier=self.browser.access_key_modifiers)
 
     def text(self, name):
         return self.script('return document.getElementById(arguments[0]).value', name)
@@ -415,7 +421,7 @@ class HandlersTest(PageCase):
 class DialogsTest(PageCase):
     def test_the_information_message(self):
         self.type_into('Edit3', '0')
-        for dismiss in ('enter', 'escape', 'ok', 'close'):
+        for dismiss in ('enter', 'space', 'escape', 'access-key', 'ok', 'close'):
             with self.subTest(dismiss):
                 self.click('Button1')
                 dialog = self.wait_for_dialog()
@@ -428,6 +434,10 @@ class DialogsTest(PageCase):
                 self.assertEqual(dialog['focused'], 'OK')
                 if dismiss == 'enter':
                     self.keys(Keys.ENTER)
+                elif dismiss == 'space':
+                    self.keys(Keys.SPACE)
+                elif dismiss == 'access-key':
+                    self.press_access_key('o')
                 elif dismiss == 'escape':
                     self.keys(Keys.ESCAPE)
                 elif dismiss == 'ok':
@@ -443,7 +453,9 @@ class DialogsTest(PageCase):
         self.type_into('Edit4', '1')
         self.type_into('ComboBox2', '/')
         self.type_into('Edit5', '0')
-        for answer in ('enter', 'enter-on-cancel', 'alt-o', 'ok'):
+        # Enter presses the focused button: OK at open, and OK again after Tab
+        # has gone round the buttons (Enter on Cancel ends the program, below).
+        for answer in ('enter', 'tab-round-enter', 'space', 'access-key', 'access-key-on-cancel', 'ok'):
             with self.subTest(answer):
                 self.click('Button2')
                 dialog = self.wait_for_dialog()
@@ -456,12 +468,19 @@ class DialogsTest(PageCase):
                 self.assertEqual(dialog['focused'], 'OK')
                 if answer == 'enter':
                     self.keys(Keys.ENTER)
-                elif answer == 'enter-on-cancel':
+                elif answer == 'tab-round-enter':
                     self.keys(Keys.TAB)
                     self.assertEqual(self.focused(), 'Cancel')
+                    self.keys(Keys.TAB)
+                    self.assertEqual(self.focused(), 'OK')
                     self.keys(Keys.ENTER)
-                elif answer == 'alt-o':
-                    self.keys('o', modifier=Keys.ALT)
+                elif answer == 'space':
+                    self.keys(Keys.SPACE)
+                elif answer == 'access-key':
+                    self.press_access_key('o')
+                elif answer == 'access-key-on-cancel':
+                    self.keys(Keys.TAB)
+                    self.press_access_key('o')
                 else:
                     self.browser.driver.find_element('css selector', 'dialog[open] button').click()
                 self.wait_for_dialog_gone()
@@ -470,7 +489,7 @@ class DialogsTest(PageCase):
                 self.assertEqual(self.text('Memo2'), '')
 
     def test_cancel_escape_and_closing_end_the_program(self):
-        for answer in ('cancel', 'escape', 'close'):
+        for answer in ('cancel', 'escape', 'close', 'tab-enter', 'tab-space'):
             with self.subTest(answer):
                 self.browser.open(self.server.url)
                 self.type_into('Edit1', 'abc')
@@ -481,6 +500,10 @@ class DialogsTest(PageCase):
                     self.browser.driver.find_elements('css selector', 'dialog[open] button')[1].click()
                 elif answer == 'escape':
                     self.keys(Keys.ESCAPE)
+                elif answer in ('tab-enter', 'tab-space'):
+                    self.keys(Keys.TAB)
+                    self.assertEqual(self.focused(), 'Cancel')
+                    self.keys(Keys.ENTER if answer == 'tab-enter' else Keys.SPACE)
                 else:
                     self.script('document.querySelector("dialog[open]").close()')
                 self.wait_for_dialog_gone()
@@ -538,14 +561,15 @@ class EnglishTest(PageCase):
 
 class SmallScreenTest(PageCase):
     def setUp(self):
-        self.browser.driver.execute_cdp_cmd('Emulation.setDeviceMetricsOverride',
-                                            {'width': 360, 'height': 740, 'deviceScaleFactor': 2, 'mobile': True})
+        # A phone's screen; in WebKit a window of that size, at one pixel per CSS pixel.
+        self.browser.emulate_screen(360, 740, 2)
         super().setUp()
 
     def test_the_window_scales_down_as_one(self):
         description = self.browser.description()
         frame = self.script('const r = document.querySelector(".window-frame").getBoundingClientRect();'
                             'return [r.left, r.right, document.documentElement.scrollWidth, innerWidth]')
+        self.assertEqual(frame[3], 360)
         self.assertGreaterEqual(frame[0], 0)
         self.assertLessEqual(frame[1], 360)
         self.assertLessEqual(frame[2], frame[3])
@@ -596,8 +620,8 @@ class SecurityTest(unittest.TestCase):
                       'script-src \'self\' \'wasm-unsafe-eval\'">', page)
         self.assertNotIn('<style', page)
         self.assertNotIn(' style=', page)
-        self.assertEqual(page.count('<script'), page.count('<script src='))
-        for script in ('sporenie.js', 'app.js', 'sw.js'):
+        self.assertEqual(page.count('<script'), page.count('<script src=') + page.count('<script type="module" src='))
+        for script in sorted(name for name in os.listdir(SITE) if name.endswith('.js')):
             with open(os.path.join(SITE, script), encoding='utf-8') as file:
                 code = file.read()
             self.assertNotIn('new Function', code, script)
@@ -616,42 +640,64 @@ class NoticesTest(unittest.TestCase):
         cls.server.stop()
 
     def setUp(self):
-        self.browser = Browser()
+        self.browser = Browser(ENGINE)
+        self.copies = []
 
     def tearDown(self):
         self.browser.quit()
+        for server, folder in self.copies:
+            server.stop()
+            folder.cleanup()
 
     def program_text(self):
         return self.browser.script('return document.getElementById("program").textContent')
 
+    def url_running_first(self, source):
+        """The page's address where the script runs before the page's own. WebKit's
+        driver cannot run one there: the page is served from a copy whose first
+        script is this one."""
+        try:
+            self.browser.run_first_on_every_page(source)
+            return self.server.url
+        except Unsupported:
+            return self.url_of_copy(first_script=source)
+
+    def url_of_copy(self, **change):
+        folder = tempfile.TemporaryDirectory(prefix='sporenie-site-')
+        site_copy(SITE, folder.name, **change)
+        server = PageServer(folder.name)
+        self.copies.append((server, folder))
+        return server.url
+
     def test_without_webassembly(self):
-        self.browser.driver.execute_cdp_cmd('Page.addScriptToEvaluateOnNewDocument',
-                                            {'source': 'delete globalThis.WebAssembly;'})
-        self.browser.driver.get(self.server.url)
+        self.browser.get(self.url_running_first('delete globalThis.WebAssembly;'))
         self.browser.wait_for('return document.querySelector(".notice") !== null')
         self.assertIn('WebAssembly', self.program_text())
         self.assertEqual(self.browser.script('return document.querySelectorAll("button, input").length'), 0)
 
     def test_opened_from_a_file(self):
-        self.browser.driver.get('file://' + os.path.join(SITE, 'index.html'))
+        self.browser.get('file://' + os.path.join(SITE, 'index.html'))
         self.browser.wait_for('return document.querySelector(".notice") !== null')
         self.assertIn('zo súboru', self.program_text())
 
     def test_no_click_before_the_module_is_ready(self):
         # When the document has loaded, the page's scripts have run but the module
         # cannot be ready yet: the page shows its loading state and no control.
-        self.browser.driver.execute_cdp_cmd('Page.addScriptToEvaluateOnNewDocument', {'source': """
+        self.browser.open(self.url_running_first("""
             document.addEventListener('DOMContentLoaded', () => {
               window.atLoad = [document.querySelectorAll('button, input, textarea').length,
                                document.getElementById('status').textContent];
-            });"""})
-        self.browser.open(self.server.url)
+            });"""))
         self.assertEqual(self.browser.script('return window.atLoad'), [0, 'Kalkulačka sa načítava…'])
 
     def test_a_module_that_does_not_arrive(self):
-        self.browser.driver.execute_cdp_cmd('Network.enable', {})
-        self.browser.driver.execute_cdp_cmd('Network.setBlockedURLs', {'urls': ['*sporenie.wasm']})
-        self.browser.driver.get(self.server.url)
+        # Only Chromium's driver can make a fetch fail: elsewhere the server has no module.
+        if ENGINE == 'chromium':
+            self.browser.driver.execute_cdp_cmd('Network.enable', {})
+            self.browser.driver.execute_cdp_cmd('Network.setBlockedURLs', {'urls': ['*sporenie.wasm']})
+            self.browser.get(self.server.url)
+        else:
+            self.browser.get(self.url_of_copy(without=['sporenie.wasm']))
         self.browser.wait_for('return document.querySelector(".notice") !== null')
         self.assertIn('nepodarilo načítať', self.program_text())
         self.assertEqual(self.browser.script('return document.querySelectorAll("button, input").length'), 0)
@@ -677,7 +723,7 @@ def edit_file(path, change):
 class OfflineTest(unittest.TestCase):
     def test_the_page_opens_and_computes_with_the_server_gone(self):
         server = PageServer(SITE)
-        browser = Browser()
+        browser = Browser(ENGINE)
         try:
             browser.open(server.url)
             browser.wait_for('return navigator.serviceWorker.controller !== null', 20)
@@ -689,30 +735,25 @@ class OfflineTest(unittest.TestCase):
             server.stop()
 
     def test_a_new_build_replaces_the_kept_one_at_the_next_visits(self):
-        # Build A is kept at the first visit; the server then holds build B: a
-        # changed page and so a service worker with another cache name.
-        with tempfile.TemporaryDirectory(prefix='sporenie-site-') as site:
-            shutil.copytree(SITE, site, dirs_exist_ok=True)
+        # Build A is kept at the first visit; the server then holds build B.
+        with tempfile.TemporaryDirectory(prefix='sporenie-site-') as folder:
+            site = copy_site(folder)
             server = PageServer(site)
-            browser = Browser()
+            browser = Browser(ENGINE)
             try:
                 browser.open(server.url)
-                browser.wait_for('return navigator.serviceWorker.controller !== null', 20)
-                with open(os.path.join(site, 'sw.js'), encoding='utf-8') as file:
-                    cache_a = file.read().split("const CACHE = '", 1)[1].split("'", 1)[0]
-                cache_b = cache_a + '-b'
-                self.assertEqual(cache_names(browser), [cache_a])
-                edit_file(os.path.join(site, 'sw.js'), lambda worker: worker.replace(cache_a, cache_b))
-                edit_file(os.path.join(site, 'index.html'),
-                          lambda page: page.replace('<html lang="sk">', '<html lang="sk" data-build="B">'))
+                wait_for_worker(browser)
+                kept = cache_names(browser)
+                self.assertEqual(len(kept), 1)
+                copy_site(site, build='B')
                 # The next visit still shows build A, kept, while build B installs and takes over.
                 browser.open(server.url)
+                self.assertIsNone(page_build(browser))
                 browser.wait_for('const done = arguments[arguments.length - 1];'
-                                 'caches.keys().then((names) => done(names.length === 1 && names[0] === arguments[0]))',
-                                 20, cache_b, asynchronous=True)
+                                 'caches.keys().then((names) => done(names.length === 1 && names[0] !== arguments[0]))',
+                                 20, kept[0], asynchronous=True)
                 browser.open(server.url)
-                self.assertEqual(browser.script('return document.documentElement.dataset.build'), 'B')
-                self.assertEqual(cache_names(browser), [cache_b])
+                self.assertEqual(page_build(browser), 'B')
                 self.assertEqual(schedule_after_a_click(browser), DESKTOP_DEFAULT_SCHEDULE)
             finally:
                 browser.quit()
@@ -724,7 +765,7 @@ class PlainHttpTest(unittest.TestCase):
         # Plain HTTP to a host other than this computer is no secure context:
         # no service worker, but the window works as anywhere else.
         server = PageServer(SITE)
-        browser = Browser(arguments=['--host-resolver-rules=MAP sporenie.test 127.0.0.1'])
+        browser = Browser(ENGINE, host_alias='sporenie.test', server=server)
         try:
             url = server.url.replace('127.0.0.1', 'sporenie.test')
             browser.open(url)
@@ -738,6 +779,340 @@ class PlainHttpTest(unittest.TestCase):
             server.stop()
 
 
+
+# Copies of the built page, changed as a real site may change them.
+
+def worker_files(site):
+    """The files the service worker of a copy keeps, with the digest of each."""
+    with open(os.path.join(site, 'sw.js'), encoding='utf-8') as file:
+        return json.loads(file.read().split('const FILES = ', 1)[1].split(';', 1)[0])
+
+
+def write_worker(site):
+    """Writes a copy's service worker again for the files it holds now, as the
+    build does: a changed file makes another build."""
+    files = [name for name in worker_files(site) if name != './']
+    subprocess.run([shutil.which('cmake'), f'-DSITE={site}', f'-DTEMPLATE={os.path.join(HERE, "..", "sw.js.in")}',
+                    f'-DFILES={";".join(files)}', '-P', os.path.join(HERE, '..', 'service_worker.cmake')],
+                   check=True, capture_output=True)
+
+
+def copy_site(folder, build=None):
+    """A copy of the built page in folder; with a build name, a build of its own:
+    its page marked with the name and its module another one (a section no
+    engine reads added), its worker written for them."""
+    shutil.copytree(SITE, folder, dirs_exist_ok=True)
+    if build:
+        edit_file(os.path.join(folder, 'index.html'),
+                  lambda page: page.replace('<html lang="sk">', f'<html lang="sk" data-build="{build}">'))
+        name = build.encode()
+        section = bytes([len(name)]) + name + b'\0'
+        with open(os.path.join(folder, 'sporenie.wasm'), 'ab') as module:
+            module.write(bytes([0, len(section)]) + section)
+        write_worker(folder)
+    return folder
+
+
+def page_build(browser):
+    return browser.script('return document.documentElement.dataset.build || null')
+
+
+def wait_for_worker(browser):
+    browser.wait_for('return navigator.serviceWorker.controller !== null', 20)
+
+
+def settled_update(browser):
+    """Has the kept page's worker look for a new one and waits until that has
+    taken over ("activated") or failed to install ("redundant")."""
+    return browser.driver.execute_async_script("""
+        const done = arguments[arguments.length - 1];
+        navigator.serviceWorker.getRegistration().then((registration) => registration.update().then(() => {
+          const worker = registration.installing || registration.waiting;
+          if (!worker) return done('unchanged');
+          const settled = () => ['activated', 'redundant'].includes(worker.state);
+          if (settled()) return done(worker.state);
+          worker.addEventListener('statechange', () => { if (settled()) done(worker.state); });
+        })).catch((error) => done(String(error)));""")
+
+
+class OfflineCopyTest(unittest.TestCase):
+    """A kept copy never mixes files of two builds, and two copies on one site
+    keep their own; offline means the server is gone."""
+
+    def setUp(self):
+        self.folder = tempfile.mkdtemp(prefix='sporenie-sites-')
+        self.browser = Browser(ENGINE)
+        self.server = None
+
+    def tearDown(self):
+        self.browser.quit()
+        if self.server:
+            self.server.stop()
+        shutil.rmtree(self.folder, ignore_errors=True)
+
+    def test_every_kept_file_carries_its_digest(self):
+        for name, integrity in worker_files(SITE).items():
+            with open(os.path.join(SITE, 'index.html' if name == './' else name), 'rb') as file:
+                digest = base64.b64encode(hashlib.sha256(file.read()).digest()).decode()
+            self.assertEqual(integrity, f'sha256-{digest}', name)
+
+    def test_two_copies_of_different_builds_on_one_site_both_work_offline(self):
+        copy_site(os.path.join(self.folder, 'sporenie'))
+        copy_site(os.path.join(self.folder, 'sporenie-test'), build='test')
+        self.server = PageServer(self.folder)
+        for path in ('sporenie/', 'sporenie-test/', 'sporenie/'):
+            self.browser.open(self.server.url + path)
+            wait_for_worker(self.browser)
+            self.assertEqual(settled_update(self.browser), 'unchanged')
+        self.server.stop()
+        for path, build in (('sporenie/', None), ('sporenie-test/', 'test'), ('sporenie/', None)):
+            with self.subTest(path):
+                self.browser.open(self.server.url + path)
+                self.assertEqual(page_build(self.browser), build)
+                self.assertEqual(schedule_after_a_click(self.browser), DESKTOP_DEFAULT_SCHEDULE)
+
+    def test_a_new_worker_beside_a_half_copied_module_leaves_the_kept_build_in_charge(self):
+        # Build A is kept; then a teacher copies build B over it, and a visit
+        # comes while B's page and worker are there but its module is not whole.
+        site = copy_site(os.path.join(self.folder, 'site'))
+        self.server = PageServer(site)
+        self.browser.open(self.server.url)
+        wait_for_worker(self.browser)
+        kept = cache_names(self.browser)
+        build_b = copy_site(os.path.join(self.folder, 'build-b'), build='B')
+        for name in ('index.html', 'sw.js'):
+            shutil.copy(os.path.join(build_b, name), os.path.join(site, name))
+        with open(os.path.join(build_b, 'sporenie.wasm'), 'rb') as module:
+            whole = module.read()
+        with open(os.path.join(site, 'sporenie.wasm'), 'wb') as module:
+            module.write(whole[:len(whole) // 2])
+        self.assertEqual(settled_update(self.browser), 'redundant')
+        for online in (True, False):
+            with self.subTest(online=online):
+                if not online:
+                    self.server.stop()
+                self.browser.open(self.server.url)
+                self.assertIsNone(page_build(self.browser))
+                self.assertEqual(cache_names(self.browser), kept)
+                self.assertEqual(schedule_after_a_click(self.browser), DESKTOP_DEFAULT_SCHEDULE)
+        # The copy finished, build B takes over at the next visits.
+        shutil.copy(os.path.join(build_b, 'sporenie.wasm'), os.path.join(site, 'sporenie.wasm'))
+        self.server = PageServer(site)
+        self.browser.open(self.server.url)
+        self.browser.wait_for('const done = arguments[arguments.length - 1];'
+                              'caches.keys().then((names) => done(names.length === 1 && names[0] !== arguments[0]))',
+                              20, kept[0], asynchronous=True)
+        self.browser.open(self.server.url)
+        self.assertEqual(page_build(self.browser), 'B')
+        self.assertEqual(schedule_after_a_click(self.browser), DESKTOP_DEFAULT_SCHEDULE)
+
+
+# The browsers the page needs at least: the one that came last with each of
+# 'wasm-unsafe-eval', WebAssembly exceptions, <dialog> and modules.
+BROWSER_FLOOR = ('Chrome 97', 'Firefox 102', 'Safari 16')
+
+
+class BrowserFloorTest(unittest.TestCase):
+    """Every way a browser refuses the page gets the notice that says why:
+    each case serves a copy of the page changed to refuse as such a browser does."""
+
+    def setUp(self):
+        self.folder = tempfile.mkdtemp(prefix='sporenie-site-')
+        self.browser = Browser(ENGINE)
+
+    def tearDown(self):
+        self.browser.quit()
+        shutil.rmtree(self.folder, ignore_errors=True)
+
+    def notice_of(self, change):
+        site = copy_site(os.path.join(self.folder, str(len(os.listdir(self.folder)))))
+        os.remove(os.path.join(site, 'sw.js'))  # nothing kept between the cases
+        change(site)
+        server = PageServer(site)
+        try:
+            self.browser.driver.get(server.url)
+            self.browser.wait_for('return document.querySelector(".notice") !== null', 20)
+            return self.browser.script("""
+                const notice = document.querySelector('.notice');
+                return [notice.dataset.notice, notice.textContent,
+                        document.querySelectorAll('button, input, textarea, dialog').length];""")
+        finally:
+            server.stop()
+
+    @staticmethod
+    def before_the_page(site, source):
+        """A classic script of the copy's own, run before any of the page's."""
+        with open(os.path.join(site, 'before.js'), 'w', encoding='utf-8') as file:
+            file.write(source)
+        edit_file(os.path.join(site, 'index.html'),
+                  lambda page: page.replace('<link rel="manifest"', '<script src="before.js"></script>\n<link rel="manifest"'))
+
+    def test_a_browser_that_cannot_run_the_page_says_why(self):
+        def no_wasm_unsafe_eval(site):
+            edit_file(os.path.join(site, 'index.html'), lambda page: page.replace(" 'wasm-unsafe-eval'", ''))
+
+        def no_module_scripts(site):
+            self.before_the_page(site, 'delete HTMLScriptElement.prototype.noModule;')
+            edit_file(os.path.join(site, 'index.html'), lambda page: page.replace('type="module"', 'type="unknown"'))
+
+        def module_of_another_build(site):
+            # The module's JavaScript from a build whose module imports otherwise.
+            edit_file(os.path.join(site, 'sporenie.js'),
+                      lambda code: re.sub(r'asmLibraryArg=\{"(\w+)":', r'asmLibraryArg={"\1_":', code, count=1))
+
+        cases = (
+            ('policy without wasm-unsafe-eval', no_wasm_unsafe_eval, 'tooOld'),
+            ('no WebAssembly', lambda site: self.before_the_page(site, 'delete globalThis.WebAssembly;'),
+             'noWebAssembly'),
+            ('no module scripts', no_module_scripts, 'tooOld'),
+            ('no <dialog>', lambda site: self.before_the_page(site, 'delete globalThis.HTMLDialogElement;'), 'tooOld'),
+            ('module of another build', module_of_another_build, 'reload'),
+            ('module missing', lambda site: os.remove(os.path.join(site, 'sporenie.wasm')), 'loadFailed'),
+        )
+        for name, change, kind in cases:
+            with self.subTest(name):
+                shown, text, controls = self.notice_of(change)
+                self.assertEqual(shown, kind, text)
+                self.assertEqual(controls, 0)
+                if kind in ('tooOld', 'noWebAssembly'):
+                    for browser in BROWSER_FLOOR:
+                        self.assertIn(browser, text)
+                if kind == 'reload':
+                    self.assertIn('Načítajte stránku znova', text)
+                self.assertEqual('pripojenie' in text, kind == 'loadFailed', text)
+
+    def test_the_notice_is_a_script_old_browsers_run(self):
+        # ES5 syntax, and nothing newer than old engines have.
+        with open(os.path.join(SITE, 'notice.js'), encoding='utf-8') as file:
+            source = file.read()
+        node = shutil.which('node') or shutil.which('nodejs')
+        parsed = subprocess.run([node, '-e', 'require("acorn").parse(require("fs").readFileSync(0, "utf8"),'
+                                             ' {ecmaVersion: 5})'],
+                                input=source, text=True, capture_output=True,
+                                env={**os.environ, 'NODE_PATH': '/usr/share/nodejs'})
+        self.assertEqual(parsed.returncode, 0, parsed.stderr)
+        for newer in ('replaceChildren', '.append(', '.prepend(', 'dataset', 'fetch(', 'Promise', 'classList'):
+            self.assertNotIn(newer, source)
+        with open(os.path.join(SITE, 'index.html'), encoding='utf-8') as file:
+            page = file.read()
+        self.assertIn('<script src="notice.js" defer></script>', page)
+        self.assertLess(page.index('notice.js'), page.index('type="module"'))
+
+
+class ModulesTest(unittest.TestCase):
+    def test_one_module_script_whose_modules_are_all_fetched_at_once(self):
+        with open(os.path.join(SITE, 'index.html'), encoding='utf-8') as file:
+            page = file.read()
+        self.assertEqual(re.findall(r'<script type="module" src="([^"]+)"', page), ['main.js'])
+        preloaded = set(re.findall(r'<link rel="modulepreload" href="([^"]+)"', page))
+        modules = set()
+        pending = ['main.js']
+        while pending:
+            with open(os.path.join(SITE, pending.pop()), encoding='utf-8') as file:
+                for imported in re.findall(r"^import .* from '\./([^']+)';$", file.read(), re.MULTILINE):
+                    if imported not in modules:
+                        modules.add(imported)
+                        pending.append(imported)
+        self.assertEqual(preloaded, modules)
+        # Every script in the folder is used: the notice, the module's, the worker and the modules.
+        scripts = {name for name in os.listdir(SITE) if name.endswith('.js')}
+        self.assertEqual(scripts, modules | {'main.js', 'notice.js', 'sporenie.js', 'sw.js'})
+
+
+class HugePasteTest(unittest.TestCase):
+    """A paste too large for the module's memory ends in the error dialog like
+    any other error, and the page goes on. The module here is built with room
+    for a few megabytes only."""
+
+    def test_every_paste_ends_in_a_dialog_and_the_page_goes_on(self):
+        module = os.path.join(os.path.dirname(SITE), 'test-modules', 'small-memory')
+        out_of_memory = error_dialog_text('Out of memory.')
+        with tempfile.TemporaryDirectory(prefix='sporenie-site-') as folder:
+            site = copy_site(folder)
+            for name in ('sporenie.js', 'sporenie.wasm'):
+                shutil.copy(os.path.join(module, name), os.path.join(site, name))
+            os.remove(os.path.join(site, 'sw.js'))
+            server = PageServer(site)
+            browser = Browser(ENGINE)
+            try:
+                browser.open(server.url)
+                outcomes = set()
+                for megabytes in (1, 3, 6, 12, 40):
+                    with self.subTest(megabytes=megabytes):
+                        browser.script('document.getElementById("Edit1").value = "7".repeat(arguments[0]) + "x"',
+                                       megabytes << 20)
+                        browser.driver.find_element('id', 'Button1').click()
+                        browser.wait_for('return document.querySelector("dialog[open]") !== null', 60)
+                        shown = browser.script("""
+                            const text = document.querySelector('dialog[open] .dialog-text').value;
+                            const typed = document.getElementById('Edit1').value;
+                            const tail = '.\\n\\nPress OK to ignore and risk data corruption.\\nPress Cancel to kill the program.';
+                            if (text === `"${typed}" is an invalid float` + tail) return 'conversion';
+                            return text.length < 1000 ? text : text.slice(0, 100);""")
+                        self.assertIn(shown, ('conversion', out_of_memory))
+                        outcomes.add(shown)
+                        browser.driver.find_element('css selector', 'dialog[open] button').click()
+                        browser.wait_for('return document.querySelector("dialog") === null')
+                        browser.script('document.getElementById("Edit1").value = "113,4"')
+                        self.assertEqual(schedule_after_a_click(browser), DESKTOP_DEFAULT_SCHEDULE)
+                if ENGINE == 'webkit':
+                    # WebKit keeps at most 524,288 characters of a field's text,
+                    # too few to exhaust even this module's memory: there every
+                    # paste gives the conversion error, and the page goes on.
+                    self.assertEqual(outcomes, {'conversion'})
+                    self.assertEqual(browser.script('document.getElementById("Edit1").value = "7".repeat(1 << 20);'
+                                                    'return document.getElementById("Edit1").value.length'), 524288)
+                else:
+                    self.assertEqual(outcomes, {'conversion', out_of_memory})
+            finally:
+                browser.quit()
+                server.stop()
+
+    def test_a_text_longer_than_the_engine_takes_ends_in_the_error_dialog(self):
+        # An engine's strings have a longest length (about 2^29 characters in
+        # Chromium), lowered here to 256 KiB: the message quoting a paste of more
+        # (WebKit keeps 524,288 characters of it, the others all two megabytes)
+        # cannot become a text of the page once the handler has ended.
+        server = PageServer(SITE)
+        browser = Browser(ENGINE)
+        try:
+            browser.open(server.url)
+            browser.script("""
+                const decode = TextDecoder.prototype.decode;
+                TextDecoder.prototype.decode = function (bytes, ...rest) {
+                  if (bytes && bytes.length > (1 << 18)) throw new RangeError('Invalid string length');
+                  return decode.call(this, bytes, ...rest);
+                };
+                document.getElementById('Edit1').value = '7'.repeat(2 << 20) + 'x';""")
+            browser.driver.find_element('id', 'Button1').click()
+            browser.wait_for('return document.querySelector("dialog[open]") !== null', 60)
+            self.assertEqual(browser.script('return document.querySelector("dialog[open] .dialog-text").value'),
+                             error_dialog_text('Out of memory.'))
+            browser.driver.find_element('css selector', 'dialog[open] button').click()
+            browser.wait_for('return document.querySelector("dialog") === null')
+            browser.script('document.getElementById("Edit1").value = "113,4"')
+            self.assertEqual(schedule_after_a_click(browser), DESKTOP_DEFAULT_SCHEDULE)
+        finally:
+            browser.quit()
+            server.stop()
+
+
+def main():
+    global SITE, ENGINE
+    parser = argparse.ArgumentParser()
+    parser.add_argument('--engine', choices=ENGINES, default=ENGINE)
+    parser.add_argument('site')
+    parser.add_argument('tests', nargs='*', help='test names, as unittest takes them')
+    arguments = parser.parse_args()
+    SITE, ENGINE = os.path.abspath(arguments.site), arguments.engine
+    program = unittest.main(argv=[sys.argv[0], *arguments.tests], verbosity=2, exit=False)
+    result = program.result
+    # One line per engine for CI to read.
+    print(f'page tests in {ENGINE}: {result.testsRun} run, {len(result.failures)} failed, '
+          f'{len(result.errors)} errors, {len(result.skipped)} skipped'
+          + ''.join(f'\n  skipped in {ENGINE}: {test.id()}: {reason}' for test, reason in result.skipped))
+    sys.exit(0 if result.wasSuccessful() else 1)
+
+
 if __name__ == '__main__':
-    SITE = os.path.abspath(sys.argv.pop(1))
-    unittest.main(verbosity=2)
+    main()

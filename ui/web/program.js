@@ -1,0 +1,104 @@
+// The program on the page: the window built from the description the module
+// exports, the module's handlers run on the controls' texts, their dialogs, and
+// the program's end. It computes nothing and holds no text of the window of its own.
+
+import { showDialog } from './dialog.js';
+import { fitLabelFont, fitToWidth } from './layout.js';
+import { notify } from './notify.js';
+import { keepForOffline } from './offline.js';
+import { buildWindow } from './window.js';
+
+// The decimal and thousands separators of the browser's language, read again
+// at every click.
+function formatSeparators() {
+  /** @type {Intl.NumberFormatPart[]} */
+  let parts = [];
+  try {
+    parts = new Intl.NumberFormat(navigator.languages).formatToParts(1234567.5);
+  } catch (error) {
+    // An unusable language list: the fallbacks below.
+  }
+  /**
+   * @param {string} type
+   * @param {string} fallback
+   */
+  const part = (type, fallback) => {
+    const found = parts.find((candidate) => candidate.type === type);
+    return found ? found.value : fallback;
+  };
+  return { decimal: part('decimal', '.'), group: part('group', ',') };
+}
+
+/**
+ * Builds the window in place of the page's loading state and runs it.
+ * @param {import('./types.js').SporenieModule} module
+ */
+export function startProgram(module) {
+  const description = module.windowDescription();
+  const dialogs = module.dialogDescriptions();
+  const form = buildWindow(description);
+  const { fields } = form;
+  let ended = false;
+  let dialogOpen = false;
+  const fit = () => fitToWidth(form.clip, form.frame);
+
+  function endProgram() {
+    ended = true;
+    window.removeEventListener('resize', fit);
+    notify('ended');
+  }
+
+  /**
+   * Runs a handler in the module on the controls' present texts, puts in what
+   * it wrote (each box in one assignment), then opens its dialog, if any.
+   * @param {(readText: import('./types.js').ReadText, decimal: string, group: string)
+   *          => import('./types.js').ClickOutcome} runHandler
+   * @param {HTMLButtonElement | null} clicked
+   */
+  function run(runHandler, clicked) {
+    if (ended || dialogOpen) return;
+    const separators = formatSeparators();
+    /** @param {string} name */
+    const readText = (name) => (fields.has(name) ? fields.get(name).value : '');
+    /** @type {import('./types.js').ClickOutcome} */
+    let outcome;
+    try {
+      outcome = runHandler(readText, separators.decimal, separators.group);
+    } catch (error) {
+      // What the module cannot catch, the engine's own limits (a text longer
+      // than its strings may be), ends the click as running out of memory does.
+      outcome = { texts: {}, error: dialogs.outOfMemoryText };
+    }
+    for (const [name, text] of Object.entries(outcome.texts)) fields.get(name).value = text;
+    /** @param {boolean} endsProgram */
+    const answered = (endsProgram) => {
+      dialogOpen = false;
+      if (endsProgram) endProgram();
+      else if (clicked) clicked.focus();
+    };
+    const [kind, text] = outcome.message !== undefined ? [dialogs.information, outcome.message]
+      : outcome.error !== undefined ? [dialogs.error, outcome.error] : [null, ''];
+    if (kind) {
+      dialogOpen = true;
+      showDialog(kind, description.dialogCaption, text, answered);
+    }
+  }
+
+  for (const [name, button] of form.buttons)
+    button.addEventListener('click', () => run((...texts) => module.click(name, ...texts), button));
+  run((...texts) => module.createWindow(...texts), null);
+
+  document.title = description.caption;
+  const program = document.getElementById('program');
+  program.replaceChildren(form.clip);
+  const labelControls = description.controls.filter((control) => control.kind === 'Label');
+  fitLabelFont(form.client, labelControls.map((control, i) => ({ control, label: form.labels[i] })));
+  fit();
+  window.addEventListener('resize', fit);
+
+  // First focus: the first control in tab order, its whole text selected.
+  form.first.focus();
+  form.first.select();
+  document.documentElement.dataset.ready = 'true';
+  keepForOffline();
+}
