@@ -17,25 +17,6 @@ using namespace windowtest;
 
 namespace {
 
-void Click(const TForm1& form, const char* button) { QTest::mouseClick(Button(form, button), Qt::LeftButton); }
-
-// Opens Memo1's context menu as a right click would and returns it, shown.
-QMenu* OpenMemo1Menu(const TForm1& form) {
-    QPlainTextEdit* memo = Memo(form, "Memo1");
-    const QPoint at(10, 10);
-    QContextMenuEvent event(QContextMenuEvent::Mouse, at, memo->viewport()->mapToGlobal(at));
-    QApplication::sendEvent(memo->viewport(), &event);
-    auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
-    if (!menu) qFatal("no context menu");
-    return menu;
-}
-
-QAction* ActionNamed(const QMenu* menu, const QString& text) {
-    for (QAction* a : menu->actions())
-        if (a->text() == text) return a;
-    return nullptr;
-}
-
 qtui::ChartView* OpenedChart(TForm1& form) {
     form.OpenChart();
     if (!QTest::qWaitForWindowExposed(form.Chart())) qWarning("the chart window was not shown");

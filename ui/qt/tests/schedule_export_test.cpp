@@ -23,18 +23,6 @@ using namespace windowtest;
 
 namespace {
 
-void Click(const TForm1& form, const char* button) { QTest::mouseClick(Button(form, button), Qt::LeftButton); }
-
-QMenu* OpenMemo1Menu(const TForm1& form) {
-    QPlainTextEdit* memo = Memo(form, "Memo1");
-    const QPoint at(10, 10);
-    QContextMenuEvent event(QContextMenuEvent::Mouse, at, memo->viewport()->mapToGlobal(at));
-    QApplication::sendEvent(memo->viewport(), &event);
-    auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
-    if (!menu) qFatal("no context menu");
-    return menu;
-}
-
 QMenu* OpenChartMenu(TForm1& form) {
     form.OpenChart();
     QWidget* view = form.Chart()->View();
@@ -44,12 +32,6 @@ QMenu* OpenChartMenu(TForm1& form) {
     auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
     if (!menu) qFatal("no context menu");
     return menu;
-}
-
-QAction* ActionNamed(const QMenu* menu, const QString& text) {
-    for (QAction* a : menu->actions())
-        if (a->text() == text) return a;
-    return nullptr;
 }
 
 const QStringList kItems = {QStringLiteral("Kopírovať ako tabuľku"), QStringLiteral("Uložiť ako CSV…"),

@@ -20,8 +20,6 @@ void Type(QWidget* field, const QString& text) {
     QTest::keyClicks(QApplication::focusWidget(), text);
 }
 
-void Click(const TForm1& form, const char* button) { QTest::mouseClick(Button(form, button), Qt::LeftButton); }
-
 }  // namespace
 
 class TForm1HandlersTest : public QObject {

@@ -5,7 +5,9 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QContextMenuEvent>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QPushButton>
@@ -49,6 +51,25 @@ inline QLineEdit* Edit(const QWidget& form, const char* name) { return Find<QLin
 inline QComboBox* Combo(const QWidget& form, const char* name) { return Find<QComboBox>(form, name); }
 inline QPlainTextEdit* Memo(const QWidget& form, const char* name) { return Find<QPlainTextEdit>(form, name); }
 inline QPushButton* Button(const QWidget& form, const char* name) { return Find<QPushButton>(form, name); }
+
+inline void Click(const TForm1& form, const char* button) { QTest::mouseClick(Button(form, button), Qt::LeftButton); }
+
+// Opens Memo1's context menu as a right click would and returns it, shown.
+inline QMenu* OpenMemo1Menu(const TForm1& form) {
+    QPlainTextEdit* memo = Memo(form, "Memo1");
+    const QPoint at(10, 10);
+    QContextMenuEvent event(QContextMenuEvent::Mouse, at, memo->viewport()->mapToGlobal(at));
+    QApplication::sendEvent(memo->viewport(), &event);
+    auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    if (!menu) qFatal("no context menu");
+    return menu;
+}
+
+inline QAction* ActionNamed(const QMenu* menu, const QString& text) {
+    for (QAction* a : menu->actions())
+        if (a->text() == text) return a;
+    return nullptr;
+}
 
 inline QStringList Lines(const QPlainTextEdit* memo) {
     const QString text = memo->toPlainText();
