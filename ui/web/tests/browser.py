@@ -106,13 +106,18 @@ def site_copy(site, folder, first_script=None, without=()):
     for name in without:
         os.remove(os.path.join(folder, name))
     if first_script:
-        with open(os.path.join(folder, 'first.js'), 'w', encoding='utf-8') as file:
-            file.write(first_script)
-        index = os.path.join(folder, 'index.html')
-        with open(index, encoding='utf-8') as file:
-            page = file.read()
-        with open(index, 'w', encoding='utf-8') as file:
-            file.write(page.replace('<script', '<script src="first.js"></script>\n<script', 1))
+        run_first(folder, first_script)
+
+
+def run_first(folder, source):
+    """Gives the page in folder a classic script of its own, run before any of its scripts."""
+    with open(os.path.join(folder, 'first.js'), 'w', encoding='utf-8') as file:
+        file.write(source)
+    index = os.path.join(folder, 'index.html')
+    with open(index, encoding='utf-8') as file:
+        page = file.read()
+    with open(index, 'w', encoding='utf-8') as file:
+        file.write(page.replace('<script', '<script src="first.js"></script>\n<script', 1))
 
 
 class VirtualDisplay:

@@ -22,7 +22,7 @@ import unittest
 
 from selenium.webdriver.common.keys import Keys
 
-from browser import ENGINES, Browser, PageServer, Unsupported, site_copy
+from browser import ENGINES, Browser, PageServer, Unsupported, run_first, site_copy
 
 SITE = None
 ENGINE = 'chromium'
@@ -801,7 +801,7 @@ def copy_site(folder, build=None):
     """A copy of the built page in folder; with a build name, a build of its own:
     its page marked with the name and its module another one (a section no
     engine reads added), its worker written for them."""
-    shutil.copytree(SITE, folder, dirs_exist_ok=True)
+    site_copy(SITE, folder)
     if build:
         edit_file(os.path.join(folder, 'index.html'),
                   lambda page: page.replace('<html lang="sk">', f'<html lang="sk" data-build="{build}">'))
@@ -939,20 +939,12 @@ class BrowserFloorTest(unittest.TestCase):
         finally:
             server.stop()
 
-    @staticmethod
-    def before_the_page(site, source):
-        """A classic script of the copy's own, run before any of the page's."""
-        with open(os.path.join(site, 'before.js'), 'w', encoding='utf-8') as file:
-            file.write(source)
-        edit_file(os.path.join(site, 'index.html'),
-                  lambda page: page.replace('<link rel="manifest"', '<script src="before.js"></script>\n<link rel="manifest"'))
-
     def test_a_browser_that_cannot_run_the_page_says_why(self):
         def no_wasm_unsafe_eval(site):
             edit_file(os.path.join(site, 'index.html'), lambda page: page.replace(" 'wasm-unsafe-eval'", ''))
 
         def no_module_scripts(site):
-            self.before_the_page(site, 'delete HTMLScriptElement.prototype.noModule;')
+            run_first(site, 'delete HTMLScriptElement.prototype.noModule;')
             edit_file(os.path.join(site, 'index.html'), lambda page: page.replace('type="module"', 'type="unknown"'))
 
         def module_of_another_build(site):
@@ -962,10 +954,10 @@ class BrowserFloorTest(unittest.TestCase):
 
         cases = (
             ('policy without wasm-unsafe-eval', no_wasm_unsafe_eval, 'tooOld'),
-            ('no WebAssembly', lambda site: self.before_the_page(site, 'delete globalThis.WebAssembly;'),
+            ('no WebAssembly', lambda site: run_first(site, 'delete globalThis.WebAssembly;'),
              'noWebAssembly'),
             ('no module scripts', no_module_scripts, 'tooOld'),
-            ('no <dialog>', lambda site: self.before_the_page(site, 'delete globalThis.HTMLDialogElement;'), 'tooOld'),
+            ('no <dialog>', lambda site: run_first(site, 'delete globalThis.HTMLDialogElement;'), 'tooOld'),
             ('module of another build', module_of_another_build, 'reload'),
             ('module missing', lambda site: os.remove(os.path.join(site, 'sporenie.wasm')), 'loadFailed'),
         )
