@@ -1,9 +1,366 @@
 #include "win32/schedule_export.h"
 
+#include <commdlg.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+
+#include "form/dialogs.h"
+#include "form/form1_layout.h"
+#include "form/print_layout.h"
+#include "form/schedule_table.h"
+#include "win32/chart_painter.h"
+#include "win32/tform1_win32.h"
+#include "win32/utf.h"
+#include "win32/window_font.h"
+
 namespace win32 {
+namespace {
 
-void AppendScheduleItems(HMENU, const form::ScheduleRows&) {}
+constexpr std::string_view kSaveFailed = "Súbor sa nepodarilo uložiť: ";
+constexpr std::string_view kPrintFailed = "Dokument sa nepodarilo vytlačiť: ";
+// The printed document stands in the printer's printable area, and at least this
+// far from the paper's edges where a printer prints up to them.
+constexpr double kPaperMarginMm = 5;
 
-bool RunScheduleCommand(HWND, UINT, const form::ScheduleRows&) { return false; }
+// The system's text for an error code, without its closing line break.
+std::wstring Reason(DWORD error) {
+    wchar_t* buffer = nullptr;
+    const DWORD length =
+        FormatMessageW(FORMAT_MESSAGE_ALLOCATE_BUFFER | FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS,
+                       nullptr, error, 0, reinterpret_cast<wchar_t*>(&buffer), 0, nullptr);
+    std::wstring text = length > 0 && buffer != nullptr ? std::wstring(buffer, length) : std::wstring();
+    LocalFree(buffer);
+    while (!text.empty() && (text.back() == L'\r' || text.back() == L'\n' || text.back() == L' ')) text.pop_back();
+    if (text.empty()) text = L"chyba " + std::to_wstring(error);
+    return text;
+}
+
+// The information message over owner, as the window shows its own.
+void Tell(const DialogFunction& showDialog, HWND owner, std::string_view prefix, const std::wstring& reason) {
+    const DialogRequest request{owner, &form::kInformation,
+                                Utf8ToWide(form::ApplicationTitle(WideToUtf8(ExecutablePath()))),
+                                Utf8ToWide(prefix) + reason, ReadMessageFont()};
+    if (showDialog(request) == form::Outcome::EndProgram) ExitProcess(0);
+}
+
+bool EndsInSeparator(HMENU menu) {
+    const int count = GetMenuItemCount(menu);
+    if (count <= 0) return true;  // nothing to set the items apart from
+    MENUITEMINFOW item{};
+    item.cbSize = sizeof item;
+    item.fMask = MIIM_FTYPE;
+    return GetMenuItemInfoW(menu, static_cast<UINT>(count - 1), TRUE, &item) && (item.fType & MFT_SEPARATOR) != 0;
+}
+
+void SaveCsv(HWND owner, const form::ScheduleRows& rows, const ExportSurroundings& surroundings) {
+    const std::optional<std::wstring> path = surroundings.askCsvPath(owner);
+    if (!path) return;
+    const std::string csv = form::Csv(form::BuildTable(rows), rows.settings);
+    if (const auto reason = SaveWhole(*path, csv)) Tell(surroundings.showDialog, owner, kSaveFailed, *reason);
+}
+
+// ------------------------------------------------------------------ printing
+
+// Lengths of the page's layout (1/96 inch) in a device's pixels.
+class Scale {
+public:
+    explicit Scale(const PageArea& page)
+        : origin_{page.area.left, page.area.top}, x_(page.dpiX / form::print::kUnitsPerInch),
+          y_(page.dpiY / form::print::kUnitsPerInch) {}
+    int X(double units) const { return origin_.x + static_cast<int>(std::lround(units * x_)); }
+    int Y(double units) const { return origin_.y + static_cast<int>(std::lround(units * y_)); }
+    int Height(double units) const { return static_cast<int>(std::lround(units * y_)); }
+    RECT Box(const form::chart::Rect& r) const { return {X(r.left), Y(r.top), X(r.Right()), Y(r.Bottom())}; }
+    double UnitsX(int pixels) const { return pixels / x_; }
+    double UnitsY(int pixels) const { return pixels / y_; }
+
+private:
+    POINT origin_;
+    double x_;
+    double y_;
+};
+
+// The page's fonts in the window's font family, made once per document.
+class PrintFonts {
+public:
+    PrintFonts(const Scale& scale) : face_(ReadMessageFont().lfFaceName), scale_(scale) {}
+    ~PrintFonts() {
+        for (const Made& made : fonts_) DeleteObject(made.font);
+    }
+    PrintFonts(const PrintFonts&) = delete;
+    PrintFonts& operator=(const PrintFonts&) = delete;
+
+    HFONT Get(double pixelSize, bool bold) {
+        for (const Made& made : fonts_)
+            if (made.size == pixelSize && made.bold == bold) return made.font;
+        LOGFONTW font{};
+        font.lfHeight = -std::max(1, scale_.Height(pixelSize));
+        font.lfWeight = bold ? FW_BOLD : FW_NORMAL;
+        font.lfCharSet = DEFAULT_CHARSET;
+        font.lfQuality = DEFAULT_QUALITY;
+        wcsncpy(font.lfFaceName, face_.c_str(), LF_FACESIZE - 1);
+        fonts_.push_back({pixelSize, bold, CreateFontIndirectW(&font)});
+        return fonts_.back().font;
+    }
+
+private:
+    struct Made {
+        double size;
+        bool bold;
+        HFONT font;
+    };
+    std::wstring face_;
+    const Scale& scale_;
+    std::vector<Made> fonts_;
+};
+
+void PrintText(HDC dc, const Scale& scale, PrintFonts& fonts, const RECT& page, const form::print::Text& text) {
+    SelectObject(dc, fonts.Get(text.pixelSize, text.bold));
+    TEXTMETRICW metrics{};
+    GetTextMetricsW(dc, &metrics);
+    const RECT box = scale.Box(text.box);
+    int x = box.left;
+    UINT align = TA_TOP | TA_NOUPDATECP;
+    switch (text.align) {
+    case form::chart::Align::Start: align |= TA_LEFT; break;
+    case form::chart::Align::Middle: align |= TA_CENTER; x = (box.left + box.right) / 2; break;
+    case form::chart::Align::End: align |= TA_RIGHT; x = box.right; break;
+    }
+    SetTextAlign(dc, align);
+    const int y = box.top + (box.bottom - box.top - metrics.tmHeight) / 2;
+    const std::wstring wide = Utf8ToWide(text.text);
+    // Clipped to the page: a long typed input ends at its edge.
+    ExtTextOutW(dc, x, y, ETO_CLIPPED, &page, wide.c_str(), static_cast<UINT>(wide.size()), nullptr);
+}
+
+void DrawPage(HDC dc, const PageArea& area, const Scale& scale, PrintFonts& fonts, const form::print::Document& document,
+              const form::ScheduleRows& rows, int number) {
+    const form::print::Page page = form::print::LayoutPage(document, number);
+    if (page.hasChart) {
+        const int saved = SaveDC(dc);
+        DrawChart(dc, scale.Box(document.chart), rows);
+        RestoreDC(dc, saved);
+    }
+    const int saved = SaveDC(dc);
+    SetBkMode(dc, TRANSPARENT);
+    SetTextColor(dc, RGB(0, 0, 0));
+    const HPEN pen = CreatePen(PS_SOLID, std::max(1, scale.Height(1)), RGB(0, 0, 0));
+    SelectObject(dc, pen);
+    for (const form::print::Rule& rule : page.rules) {
+        MoveToEx(dc, scale.X(rule.from.x), scale.Y(rule.from.y), nullptr);
+        LineTo(dc, scale.X(rule.to.x), scale.Y(rule.to.y));
+    }
+    for (const form::print::Text& text : page.texts) PrintText(dc, scale, fonts, area.area, text);
+    RestoreDC(dc, saved);
+    DeleteObject(pen);
+}
+
+// The printer of the print dialog, its pages counted out by the document.
+class PrinterPages final : public PageSink {
+public:
+    explicit PrinterPages(HDC dc) : dc_(dc) {}
+    HDC StartPage() override {
+        if (::StartPage(dc_) > 0) return dc_;
+        error = GetLastError();
+        return nullptr;
+    }
+    bool EndPage() override {
+        if (::EndPage(dc_) > 0) return true;
+        error = GetLastError();
+        return false;
+    }
+    DWORD error = 0;
+
+private:
+    HDC dc_;
+};
+
+// The printer's printable area less the paper margin, in its pixels from the
+// printable area's corner (where the printer's device context has its origin).
+PageArea PrinterArea(HDC dc) {
+    const int dpiX = GetDeviceCaps(dc, LOGPIXELSX);
+    const int dpiY = GetDeviceCaps(dc, LOGPIXELSY);
+    const int printableWidth = GetDeviceCaps(dc, HORZRES);
+    const int printableHeight = GetDeviceCaps(dc, VERTRES);
+    const int paperWidth = GetDeviceCaps(dc, PHYSICALWIDTH);
+    const int paperHeight = GetDeviceCaps(dc, PHYSICALHEIGHT);
+    const int offsetX = GetDeviceCaps(dc, PHYSICALOFFSETX);
+    const int offsetY = GetDeviceCaps(dc, PHYSICALOFFSETY);
+    const int marginX = static_cast<int>(std::lround(kPaperMarginMm / 25.4 * dpiX));
+    const int marginY = static_cast<int>(std::lround(kPaperMarginMm / 25.4 * dpiY));
+    RECT area{std::max(0, marginX - offsetX), std::max(0, marginY - offsetY),
+              std::min(printableWidth, paperWidth - marginX - offsetX),
+              std::min(printableHeight, paperHeight - marginY - offsetY)};
+    if (paperWidth <= 0 || paperHeight <= 0 || area.right <= area.left || area.bottom <= area.top)
+        area = {0, 0, printableWidth, printableHeight};
+    return {area, dpiX > 0 ? dpiX : 96, dpiY > 0 ? dpiY : 96};
+}
+
+}  // namespace
+
+void AppendScheduleItems(HMENU menu, const form::ScheduleRows& rows) {
+    if (!EndsInSeparator(menu)) AppendMenuW(menu, MF_SEPARATOR, 0, nullptr);
+    const UINT state = MF_STRING | (rows.Empty() ? MF_GRAYED : MF_ENABLED);
+    AppendMenuW(menu, state, kCopyTableCommand, Utf8ToWide("Kopírovať ako tabuľku").c_str());
+    AppendMenuW(menu, state, kSaveCsvCommand, Utf8ToWide("Uložiť ako CSV…").c_str());
+    AppendMenuW(menu, state, kPrintCommand, Utf8ToWide("Tlačiť…").c_str());
+}
+
+std::optional<std::wstring> AskCsvPath(HWND owner) {
+    std::wstring file(32768, L'\0');
+    constexpr std::wstring_view kDefaultName = L"sporenie.csv";
+    std::copy(kDefaultName.begin(), kDefaultName.end(), file.begin());
+    const std::wstring title = Utf8ToWide("Uložiť ako CSV");
+    static constexpr wchar_t kFilter[] = L"CSV (*.csv)\0*.csv\0";
+    OPENFILENAMEW dialog{};
+    dialog.lStructSize = sizeof dialog;
+    dialog.hwndOwner = owner;
+    dialog.lpstrFilter = kFilter;
+    dialog.nFilterIndex = 1;
+    dialog.lpstrFile = file.data();
+    dialog.nMaxFile = static_cast<DWORD>(file.size());
+    dialog.lpstrTitle = title.c_str();
+    dialog.lpstrDefExt = L"csv";
+    dialog.Flags = OFN_EXPLORER | OFN_OVERWRITEPROMPT | OFN_PATHMUSTEXIST | OFN_HIDEREADONLY | OFN_NOREADONLYRETURN |
+                   OFN_NOCHANGEDIR;
+    if (!GetSaveFileNameW(&dialog)) return std::nullopt;
+    file.resize(wcslen(file.c_str()));
+    return file;
+}
+
+bool RunScheduleCommand(HWND owner, UINT command, const form::ScheduleRows& rows) {
+    return RunScheduleCommand(owner, command, rows, ExportSurroundings{});
+}
+
+bool RunScheduleCommand(HWND owner, UINT command, const form::ScheduleRows& rows, const ExportSurroundings& surroundings) {
+    switch (command) {
+    case kCopyTableCommand: CopyTable(owner, rows); return true;
+    case kSaveCsvCommand: SaveCsv(owner, rows, surroundings); return true;
+    case kPrintCommand: AskAndPrint(owner, rows, surroundings.showDialog); return true;
+    default: return false;
+    }
+}
+
+bool CopyTable(HWND owner, const form::ScheduleRows& rows) {
+    const std::wstring text = Utf8ToWide(form::TabSeparated(form::BuildTable(rows)));
+    const std::size_t bytes = (text.size() + 1) * sizeof(wchar_t);
+    const HGLOBAL memory = GlobalAlloc(GMEM_MOVEABLE, bytes);
+    if (memory == nullptr) return false;
+    if (void* target = GlobalLock(memory)) {
+        std::memcpy(target, text.c_str(), bytes);
+        GlobalUnlock(memory);
+    } else {
+        GlobalFree(memory);
+        return false;
+    }
+    // Another program may hold the clipboard for a moment.
+    bool open = false;
+    for (int attempt = 0; attempt < 10 && !(open = OpenClipboard(owner)); ++attempt) Sleep(20);
+    if (!open) {
+        GlobalFree(memory);
+        return false;
+    }
+    EmptyClipboard();
+    const bool placed = SetClipboardData(CF_UNICODETEXT, memory) != nullptr;
+    if (!placed) GlobalFree(memory);  // the clipboard owns it only once placed
+    CloseClipboard();
+    return placed;
+}
+
+std::optional<std::wstring> SaveWhole(const std::wstring& path, std::string_view bytes) {
+    // The folder: the full path up to its file name.
+    std::wstring full(MAX_PATH, L'\0');
+    wchar_t* name = nullptr;
+    for (;;) {
+        const DWORD length = GetFullPathNameW(path.c_str(), static_cast<DWORD>(full.size()), full.data(), &name);
+        if (length == 0) return Reason(GetLastError());
+        if (length < full.size()) {
+            full.resize(length);
+            break;
+        }
+        full.resize(length);
+    }
+    if (name == nullptr || *name == L'\0') return Reason(ERROR_INVALID_NAME);
+    const std::wstring folder = full.substr(0, static_cast<std::size_t>(name - full.data()));
+
+    wchar_t temporary[MAX_PATH] = {};
+    if (GetTempFileNameW(folder.c_str(), L"spo", 0, temporary) == 0) return Reason(GetLastError());
+    const auto failed = [&](DWORD error) {
+        DeleteFileW(temporary);
+        return std::optional<std::wstring>(Reason(error));
+    };
+    const HANDLE file = CreateFileW(temporary, GENERIC_WRITE, 0, nullptr, TRUNCATE_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+    if (file == INVALID_HANDLE_VALUE) return failed(GetLastError());
+    std::size_t written = 0;
+    while (written < bytes.size()) {
+        const auto chunk = static_cast<DWORD>(std::min<std::size_t>(bytes.size() - written, 1u << 24));
+        DWORD done = 0;
+        if (!WriteFile(file, bytes.data() + written, chunk, &done, nullptr) || done == 0) {
+            const DWORD error = GetLastError();
+            CloseHandle(file);
+            return failed(error != ERROR_SUCCESS ? error : ERROR_WRITE_FAULT);
+        }
+        written += done;
+    }
+    if (!FlushFileBuffers(file)) {
+        const DWORD error = GetLastError();
+        CloseHandle(file);
+        return failed(error);
+    }
+    if (!CloseHandle(file)) return failed(GetLastError());
+    if (!MoveFileExW(temporary, full.c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH))
+        return failed(GetLastError());
+    return std::nullopt;
+}
+
+int DrawSchedulePages(PageSink& sink, const PageArea& area, const form::ScheduleRows& rows) {
+    const Scale scale(area);
+    const form::print::Document document = form::print::Paginate(
+        rows, scale.UnitsX(area.area.right - area.area.left), scale.UnitsY(area.area.bottom - area.area.top));
+    PrintFonts fonts(scale);
+    for (int number = 1; number <= document.pages; ++number) {
+        const HDC dc = sink.StartPage();
+        if (dc == nullptr) return number - 1;
+        DrawPage(dc, area, scale, fonts, document, rows, number);
+        if (!sink.EndPage()) return number - 1;
+    }
+    return document.pages;
+}
+
+void AskAndPrint(HWND owner, const form::ScheduleRows& rows, const DialogFunction& showDialog) {
+    PRINTDLGW dialog{};
+    dialog.lStructSize = sizeof dialog;
+    dialog.hwndOwner = owner;
+    dialog.Flags = PD_RETURNDC | PD_NOPAGENUMS | PD_NOSELECTION | PD_USEDEVMODECOPIESANDCOLLATE;
+    const bool chosen = PrintDlgW(&dialog) && dialog.hDC != nullptr;
+    if (dialog.hDevMode != nullptr) GlobalFree(dialog.hDevMode);
+    if (dialog.hDevNames != nullptr) GlobalFree(dialog.hDevNames);
+    if (!chosen) return;
+
+    const HDC dc = dialog.hDC;
+    const std::wstring name = Utf8ToWide(form::kWindow.caption);
+    DOCINFOW document{};
+    document.cbSize = sizeof document;
+    document.lpszDocName = name.c_str();
+    DWORD error = ERROR_SUCCESS;
+    if (StartDocW(dc, &document) <= 0) {
+        error = GetLastError();
+    } else {
+        PrinterPages pages(dc);
+        const PageArea area = PrinterArea(dc);
+        if (DrawSchedulePages(pages, area, rows) > 0 && pages.error == 0) {
+            if (EndDoc(dc) <= 0) error = GetLastError();
+        } else {
+            error = pages.error != 0 ? pages.error : ERROR_PRINT_CANCELLED;
+            AbortDoc(dc);
+        }
+    }
+    DeleteDC(dc);
+    // Cancelled by the user, in a printer's own dialog (a file name to print to): nothing to say.
+    if (error != ERROR_SUCCESS && error != ERROR_CANCELLED && error != ERROR_PRINT_CANCELLED)
+        Tell(showDialog, owner, kPrintFailed, Reason(error));
+}
 
 }  // namespace win32

@@ -1,0 +1,144 @@
+// The printed schedule's pages: every table line once and in order, the header
+// and the footer on every page, the totals at the end, nothing under the foot,
+// for page sizes from a sheet of A4 down to one too small for anything.
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "form/print_layout.h"
+#include "schedule_click.h"
+#include "test_support.h"
+
+namespace {
+
+using form::print::Document;
+using form::print::Page;
+using testing_support::PrintTo;
+using testing_support::Rows;
+using testing_support::Typed;
+
+// A4 less 5 mm on every side, in 1/96 inch.
+constexpr double kA4Width = 200 / 25.4 * 96;
+constexpr double kA4Height = 287 / 25.4 * 96;
+
+struct PageCase {
+    const char* name;
+    Typed typed;
+    double width;
+    double height;
+    int pages;  // 0: not checked
+};
+
+const PageCase kCases[] = {
+    {"defaults_on_a4", {}, kA4Width, kA4Height, 2},
+    {"one_period", {.count = "1"}, kA4Width, kA4Height, 1},
+    {"periods_150_on_a4", {.count = "150"}, kA4Width, kA4Height, 3},
+    {"landscape_a4", {}, kA4Height, kA4Width, 0},
+    {"exponent_amounts", {.deposit = "1e300", .rate = "1", .count = "5"}, kA4Width, kA4Height, 1},
+    {"cut_short_by_an_overflow", {.deposit = "1e300", .rate = "1000", .period = "rok", .count = "100"}, kA4Width,
+     kA4Height, 0},
+    {"no_rows", {.count = "0"}, kA4Width, kA4Height, 1},
+    // Less than a row's height: still one line a page, never a negative count.
+    {"too_small_for_a_row", {.count = "7"}, 40, 10, 11},
+    {"periods_100000", {.count = "100000"}, kA4Width, kA4Height, 0},
+};
+
+class PrintedPages : public testing::TestWithParam<PageCase> {};
+
+// Texts of a page that are table cells: neither the heading, nor the footer.
+std::vector<const form::print::Text*> Cells(const Page& page) {
+    std::vector<const form::print::Text*> cells;
+    const std::size_t first = page.number == 1 ? 2 : 0;
+    for (std::size_t i = first; i + 1 < page.texts.size(); ++i) cells.push_back(&page.texts[i]);
+    return cells;
+}
+
+TEST_P(PrintedPages, HoldEveryLineOnceInOrderUnderTheHeaderAboveTheFooter) {
+    const PageCase& c = GetParam();
+    const form::ScheduleRows rows = Rows(c.typed);
+    const Document document = form::print::Paginate(rows, c.width, c.height);
+    const form::ScheduleTable& table = document.table;
+    if (c.pages != 0) {
+        EXPECT_EQ(document.pages, c.pages);
+    }
+
+    // What the cells must say, one table line after another.
+    std::vector<std::vector<std::string>> expected;
+    for (const auto& row : table.periods) expected.push_back({row.begin(), row.end()});
+    for (const auto& [label, amount] : table.totals) expected.push_back({label + ":", amount});
+
+    std::vector<std::vector<std::string>> printed;
+    for (int number = 1; number <= document.pages; ++number) {
+        SCOPED_TRACE(number);
+        const Page page = form::print::LayoutPage(document, number);
+        ASSERT_EQ(page.number, number);
+        EXPECT_EQ(page.hasChart, number == 1);
+        ASSERT_FALSE(page.texts.empty());
+        if (number == 1) {
+            ASSERT_GE(page.texts.size(), 3u);
+            EXPECT_EQ(page.texts[0].text, "Kalkulačka - sporenie s pravidelným vkladom");
+            EXPECT_EQ(page.texts[1].text, form::chart::Title(rows.typed));
+            EXPECT_LE(page.texts[1].box.Bottom(), document.chart.top);
+        }
+        const form::print::Text& footer = page.texts.back();
+        EXPECT_EQ(footer.text, "Strana " + std::to_string(number) + " z " + std::to_string(document.pages));
+        EXPECT_NEAR(footer.box.Bottom(), document.height, 1e-9);
+
+        const auto cells = Cells(page);
+        if (rows.Empty()) {
+            EXPECT_TRUE(cells.empty());
+            continue;
+        }
+        ASSERT_GE(cells.size(), 4u);
+        const form::print::LineRange range = form::print::LinesOn(document, number);
+        EXPECT_LT(range.first, range.last) << "a page without a table line";
+        double y = cells[0]->box.top;
+        if (number == 1) {
+            EXPECT_GE(y, document.chart.Bottom());
+        }
+        for (std::size_t i = 0; i < 4; ++i) {
+            EXPECT_EQ(cells[i]->text, form::ScheduleTable::kHeader[i]);
+            EXPECT_TRUE(cells[i]->bold);
+        }
+        ASSERT_EQ(page.rules.size(), 1u);
+        EXPECT_DOUBLE_EQ(page.rules[0].from.y, y + form::print::kRowHeight);
+
+        // The cells after the header, grouped into lines by their top edge.
+        for (std::size_t i = 4; i < cells.size(); ++i) {
+            const form::print::Text& cell = *cells[i];
+            EXPECT_FALSE(cell.bold);
+            EXPECT_GE(cell.box.left, 0);
+            EXPECT_LE(cell.box.Right(), document.width);
+            if (cell.box.top != y || i == 4) {
+                EXPECT_GT(cell.box.top, y);
+                y = cell.box.top;
+                printed.emplace_back();
+            }
+            printed.back().push_back(cell.text);
+            if (c.height >= 200) {
+                EXPECT_LE(cell.box.Bottom(), footer.box.top) << cell.text;
+            }
+        }
+    }
+    EXPECT_EQ(printed, expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, PrintedPages, testing::ValuesIn(kCases),
+                         [](const auto& row) { return std::string(row.param.name); });
+
+TEST(PrintedPages, LinesOfAllPagesFollowOneAnother) {
+    const Document document = form::print::Paginate(Rows({.count = "1000"}), kA4Width, kA4Height);
+    ASSERT_GT(document.pages, 10);
+    std::size_t next = 0;
+    for (int page = 1; page <= document.pages; ++page) {
+        const form::print::LineRange range = form::print::LinesOn(document, page);
+        EXPECT_EQ(range.first, next);
+        next = range.last;
+    }
+    EXPECT_EQ(next, document.lines.size());
+    EXPECT_EQ(document.lines.size(), 1000u + 1 + 3) << "the periods, a blank line, the three totals";
+}
+
+}  // namespace
