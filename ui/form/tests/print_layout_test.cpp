@@ -105,22 +105,21 @@ TEST_P(PrintedPages, HoldEveryLineOnceInOrderUnderTheHeaderAboveTheFooter) {
         ASSERT_EQ(page.rules.size(), 1u);
         EXPECT_DOUBLE_EQ(page.rules[0].from.y, y + form::print::kRowHeight);
 
-        // The cells after the header, grouped into lines by their top edge.
+        // The cells after the header, grouped into lines by their top edge; each
+        // plain, inside the width, below the line before it and above the footer.
+        bool placed = true;
         for (std::size_t i = 4; i < cells.size(); ++i) {
             const form::print::Text& cell = *cells[i];
-            EXPECT_FALSE(cell.bold);
-            EXPECT_GE(cell.box.left, 0);
-            EXPECT_LE(cell.box.Right(), document.width);
+            placed = placed && !cell.bold && cell.box.left >= 0 && cell.box.Right() <= document.width &&
+                     (c.height < 200 || cell.box.Bottom() <= footer.box.top);
             if (cell.box.top != y || i == 4) {
-                EXPECT_GT(cell.box.top, y);
+                placed = placed && cell.box.top > y;
                 y = cell.box.top;
                 printed.emplace_back();
             }
             printed.back().push_back(cell.text);
-            if (c.height >= 200) {
-                EXPECT_LE(cell.box.Bottom(), footer.box.top) << cell.text;
-            }
         }
+        EXPECT_TRUE(placed);
     }
     EXPECT_EQ(printed, expected);
 }

@@ -4,6 +4,7 @@
 
 #include <windows.h>
 
+#include <dlgs.h>
 #include <gtest/gtest.h>
 
 #include <fstream>
@@ -277,6 +278,69 @@ TEST_F(Commands, CancelledSaveWritesNothingAndSaysNothing) {
     EXPECT_EQ(asked.size(), 1u);
     EXPECT_TRUE(shown.empty());
     EXPECT_TRUE(folder.Files().empty());
+}
+
+// The system's save dialog itself, answered from inside its own loop: it offers
+// sporenie.csv under its title, and gives back the path typed into it.
+struct SaveDialogSeen {
+    std::wstring title;
+    std::wstring offered;
+    std::wstring type;  // a full path to choose, or nothing to cancel
+    bool seen = false;
+};
+SaveDialogSeen* g_saveDialog = nullptr;
+
+BOOL CALLBACK FindVisibleDialog(HWND window, LPARAM found) {
+    wchar_t name[16] = {};
+    GetClassNameW(window, name, 16);
+    if (std::wstring_view(name) != L"#32770" || !IsWindowVisible(window)) return TRUE;
+    *reinterpret_cast<HWND*>(found) = window;
+    return FALSE;
+}
+
+void CALLBACK AnswerSaveDialog(HWND, UINT, UINT_PTR timer, DWORD) {
+    HWND dialog = nullptr;
+    EnumThreadWindows(GetCurrentThreadId(), FindVisibleDialog, reinterpret_cast<LPARAM>(&dialog));
+    if (dialog == nullptr) return;
+    KillTimer(nullptr, timer);
+    SaveDialogSeen& seen = *g_saveDialog;
+    seen.seen = true;
+    wchar_t text[MAX_PATH] = {};
+    GetWindowTextW(dialog, text, MAX_PATH);
+    seen.title = text;
+    // The file name's field: a drop-down list's text (cmb13) or an edit field (edt1).
+    const int field = GetDlgItem(dialog, cmb13) != nullptr ? cmb13 : edt1;
+    GetDlgItemTextW(dialog, field, text, MAX_PATH);
+    seen.offered = text;
+    if (seen.type.empty()) {
+        PostMessageW(dialog, WM_COMMAND, IDCANCEL, 0);
+    } else {
+        SetDlgItemTextW(dialog, field, seen.type.c_str());
+        PostMessageW(dialog, WM_COMMAND, IDOK, 0);
+    }
+}
+
+TEST(SaveDialog, OffersSporenieCsvAndGivesBackTheChosenPath) {
+    Owner owner;
+    Folder folder;
+    for (const bool choose : {false, true}) {
+        SCOPED_TRACE(choose);
+        SaveDialogSeen seen;
+        if (choose) seen.type = folder.Path(L"rozpis.csv");
+        g_saveDialog = &seen;
+        SetTimer(nullptr, 0, 50, AnswerSaveDialog);
+        const std::optional<std::wstring> path = win32::AskCsvPath(owner.Handle());
+        g_saveDialog = nullptr;
+        ASSERT_TRUE(seen.seen);
+        EXPECT_EQ(seen.title, Wide("Uložiť ako CSV"));
+        EXPECT_EQ(seen.offered, L"sporenie.csv");
+        if (choose) {
+            EXPECT_EQ(path, seen.type);
+        } else {
+            EXPECT_FALSE(path);
+        }
+        EXPECT_TRUE(folder.Files().empty()) << "the dialog only asks";
+    }
 }
 
 struct FailedCase {

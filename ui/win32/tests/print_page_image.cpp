@@ -1,0 +1,64 @@
+// Draws the default schedule's printed pages on A4 at 150 dpi, as the printer
+// would get them, and writes the first page as a PNG image (docs/):
+//   wine win32_print_page_image.exe <file.png>
+
+#include <windows.h>
+
+// The imaging library's header wants the COM declarations first.
+#include <objidl.h>
+
+#include <gdiplus.h>
+
+#include <cstdio>
+#include <string>
+
+#include "print_probes.h"
+#include "schedule_click.h"
+#include "win32/schedule_export.h"
+
+namespace {
+
+bool SavePng(HBITMAP bitmap, const std::wstring& path) {
+    // The PNG encoder of the imaging library.
+    static const CLSID kPngEncoder = {0x557cf406, 0x1a04, 0x11d3, {0x9a, 0x73, 0x00, 0x00, 0xf8, 0x1e, 0xf3, 0x2e}};
+    Gdiplus::GdiplusStartupInput input;
+    ULONG_PTR token = 0;
+    if (Gdiplus::GdiplusStartup(&token, &input, nullptr) != Gdiplus::Ok) return false;
+    bool saved = false;
+    {
+        Gdiplus::Bitmap image(bitmap, nullptr);
+        saved = image.Save(path.c_str(), &kPngEncoder, nullptr) == Gdiplus::Ok;
+    }
+    Gdiplus::GdiplusShutdown(token);
+    return saved;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (argc != 2) {
+        std::fprintf(stderr, "usage: win32_print_page_image <file.png>\n");
+        return 2;
+    }
+    const win32::PageArea area = testing_support::A4Area(150);
+    testing_support::MetafilePages sink(area);
+    const int pages = win32::DrawSchedulePages(sink, area, testing_support::Rows({}));
+    if (pages < 1) return 1;
+
+    const HDC screen = GetDC(nullptr);
+    const HDC dc = CreateCompatibleDC(screen);
+    const HBITMAP bitmap = CreateCompatibleBitmap(screen, sink.SheetWidth(), sink.SheetHeight());
+    ReleaseDC(nullptr, screen);
+    const HGDIOBJ old = SelectObject(dc, bitmap);
+    const RECT sheet{0, 0, sink.SheetWidth(), sink.SheetHeight()};
+    FillRect(dc, &sheet, static_cast<HBRUSH>(GetStockObject(WHITE_BRUSH)));
+    PlayEnhMetaFile(dc, sink.pages.front(), &sheet);
+    SelectObject(dc, old);
+    DeleteDC(dc);
+
+    std::wstring path(argv[1], argv[1] + std::char_traits<char>::length(argv[1]));
+    const bool saved = SavePng(bitmap, path);
+    DeleteObject(bitmap);
+    std::printf("%d pages, the first %s\n", pages, saved ? "saved" : "NOT saved");
+    return saved ? 0 : 1;
+}
