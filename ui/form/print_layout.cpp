@@ -84,6 +84,7 @@ Page LayoutPage(const Document& document, int number) {
         y += kCaptionSize * kLineSpacing;
         page.texts.push_back({document.inputs, Rect{0, y, width, kInputsSize * kLineSpacing}, Align::Start, kInputsSize, false});
         page.hasChart = true;
+        page.textsBeforeChart = page.texts.size();
         y = document.firstTableTop;
     }
     if (!document.lines.empty()) {

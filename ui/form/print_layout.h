@@ -58,7 +58,8 @@ struct Rule {
 struct Page {
     int number = 0;
     bool hasChart = false;  // the first page's chart, in Document::chart
-    std::vector<Text> texts;
+    std::vector<Text> texts;  // in reading order
+    std::size_t textsBeforeChart = 0;  // the heading's; the chart is drawn between them and the rest
     std::vector<Rule> rules;
 };
 

@@ -91,6 +91,14 @@ int PrintSchedule(QPrinter& printer, const form::ScheduleRows& rows) {
     for (int number = 1; number <= document.pages; ++number) {
         if (number > 1) printer.newPage();
         const form::print::Page page = form::print::LayoutPage(document, number);
+        const auto drawText = [&](const form::print::Text& text) {
+            painter.setPen(Qt::black);
+            painter.setFont(PrintFont(text.pixelSize, text.bold));
+            const QRectF box(text.box.left, text.box.top, text.box.width, text.box.height);
+            painter.drawText(box, AlignmentOf(text.align) | Qt::AlignVCenter | Qt::TextDontClip, FromUtf8(text.text));
+        };
+        // In reading order: the heading, the chart, the table, the footer.
+        for (std::size_t i = 0; i < page.textsBeforeChart; ++i) drawText(page.texts[i]);
         if (page.hasChart) {
             const form::chart::Rect& area = document.chart;
             painter.save();
@@ -101,11 +109,7 @@ int PrintSchedule(QPrinter& printer, const form::ScheduleRows& rows) {
         painter.setPen(Qt::black);
         for (const form::print::Rule& rule : page.rules)
             painter.drawLine(QPointF(rule.from.x, rule.from.y), QPointF(rule.to.x, rule.to.y));
-        for (const form::print::Text& text : page.texts) {
-            painter.setFont(PrintFont(text.pixelSize, text.bold));
-            const QRectF box(text.box.left, text.box.top, text.box.width, text.box.height);
-            painter.drawText(box, AlignmentOf(text.align) | Qt::AlignVCenter | Qt::TextDontClip, FromUtf8(text.text));
-        }
+        for (std::size_t i = page.textsBeforeChart; i < page.texts.size(); ++i) drawText(page.texts[i]);
     }
     painter.end();
     return document.pages;

@@ -138,21 +138,24 @@ void PrintText(HDC dc, const Scale& scale, PrintFonts& fonts, const RECT& page, 
 void DrawPage(HDC dc, const PageArea& area, const Scale& scale, PrintFonts& fonts, const form::print::Document& document,
               const form::ScheduleRows& rows, int number) {
     const form::print::Page page = form::print::LayoutPage(document, number);
-    if (page.hasChart) {
-        const int saved = SaveDC(dc);
-        DrawChart(dc, scale.Box(document.chart), rows);
-        RestoreDC(dc, saved);
-    }
     const int saved = SaveDC(dc);
     SetBkMode(dc, TRANSPARENT);
     SetTextColor(dc, RGB(0, 0, 0));
     const HPEN pen = CreatePen(PS_SOLID, std::max(1, scale.Height(1)), RGB(0, 0, 0));
     SelectObject(dc, pen);
+    // In reading order: the heading, the chart, the table, the footer.
+    for (std::size_t i = 0; i < page.textsBeforeChart; ++i) PrintText(dc, scale, fonts, area.area, page.texts[i]);
+    if (page.hasChart) {
+        const int beforeChart = SaveDC(dc);
+        DrawChart(dc, scale.Box(document.chart), rows);
+        RestoreDC(dc, beforeChart);
+    }
     for (const form::print::Rule& rule : page.rules) {
         MoveToEx(dc, scale.X(rule.from.x), scale.Y(rule.from.y), nullptr);
         LineTo(dc, scale.X(rule.to.x), scale.Y(rule.to.y));
     }
-    for (const form::print::Text& text : page.texts) PrintText(dc, scale, fonts, area.area, text);
+    for (std::size_t i = page.textsBeforeChart; i < page.texts.size(); ++i)
+        PrintText(dc, scale, fonts, area.area, page.texts[i]);
     RestoreDC(dc, saved);
     DeleteObject(pen);
 }

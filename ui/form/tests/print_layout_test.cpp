@@ -50,8 +50,7 @@ class PrintedPages : public testing::TestWithParam<PageCase> {};
 // Texts of a page that are table cells: neither the heading, nor the footer.
 std::vector<const form::print::Text*> Cells(const Page& page) {
     std::vector<const form::print::Text*> cells;
-    const std::size_t first = page.number == 1 ? 2 : 0;
-    for (std::size_t i = first; i + 1 < page.texts.size(); ++i) cells.push_back(&page.texts[i]);
+    for (std::size_t i = page.textsBeforeChart; i + 1 < page.texts.size(); ++i) cells.push_back(&page.texts[i]);
     return cells;
 }
 
@@ -75,6 +74,7 @@ TEST_P(PrintedPages, HoldEveryLineOnceInOrderUnderTheHeaderAboveTheFooter) {
         const Page page = form::print::LayoutPage(document, number);
         ASSERT_EQ(page.number, number);
         EXPECT_EQ(page.hasChart, number == 1);
+        EXPECT_EQ(page.textsBeforeChart, number == 1 ? 2u : 0u) << "the heading comes before the chart";
         ASSERT_FALSE(page.texts.empty());
         if (number == 1) {
             ASSERT_GE(page.texts.size(), 3u);
