@@ -85,7 +85,7 @@ private:
 // The page's fonts in the window's font family, made once per document.
 class PrintFonts {
 public:
-    PrintFonts(const Scale& scale) : face_(ReadMessageFont().lfFaceName), scale_(scale) {}
+    explicit PrintFonts(const Scale& scale) : face_(ReadMessageFont().lfFaceName), scale_(scale) {}
     ~PrintFonts() {
         for (const Made& made : fonts_) DeleteObject(made.font);
     }
@@ -319,6 +319,8 @@ std::optional<std::wstring> SaveWhole(const std::wstring& path, std::string_view
 }
 
 int DrawSchedulePages(PageSink& sink, const PageArea& area, const form::ScheduleRows& rows) {
+    if (area.dpiX <= 0 || area.dpiY <= 0 || area.area.right <= area.area.left || area.area.bottom <= area.area.top)
+        return 0;
     const Scale scale(area);
     const form::print::Document document = form::print::Paginate(
         rows, scale.UnitsX(area.area.right - area.area.left), scale.UnitsY(area.area.bottom - area.area.top));

@@ -65,7 +65,7 @@ struct PageArea {
 };
 
 // Draws the document's pages; returns how many were drawn, 0 if the first could
-// not be started. Stops at the first page that fails.
+// not be started or the area is empty. Stops at the first page that fails.
 int DrawSchedulePages(PageSink& sink, const PageArea& area, const form::ScheduleRows& rows);
 
 // The system's print dialog, then the document on the chosen printer; a printer
