@@ -24,7 +24,7 @@ HEIGHT = 740
 def measure(engine, url):
     print(f'The touch layout in {engine} (CSS px; a target is a field, a button or a list\'s arrow):')
     print(f'  {"screen":>9} {"targets":>7} {"smallest target":<21} {"closest targets":>16} '
-          f'{"field text":>10} {"other text":>10} {"page width":>10}')
+          f'{"field text":>10} {"other text":>10} {"page / layout width":>20}')
     browser = Browser(engine)
     try:
         for width in WIDTHS:
@@ -36,7 +36,8 @@ def measure(engine, url):
             closest = min(target_gap(a, b) for i, a in enumerate(targets) for b in targets[i + 1:])
             print(f'  {width:>4} x {HEIGHT} {len(targets):>7} '
                   f'{min(smallest["width"], smallest["height"]):>5.1f} {smallest["name"]:<15} {closest:>10.1f} '
-                  f'{measures["fieldText"]:>10.1f} {measures["otherText"]:>10.1f} {measures["scrollWidth"]:>10}')
+                  f'{measures["fieldText"]:>10.1f} {measures["otherText"]:>10.1f} '
+                  f'{measures["scrollWidth"]:>11} / {measures["viewportWidth"]}')
     finally:
         browser.quit()
 
