@@ -159,9 +159,6 @@ class _FirefoxElement:
     def click(self):
         self._driver.call('click', selector=self._selector, index=self._index)
 
-    def tap(self):
-        self._driver.call('tap', selector=self._selector, index=self._index)
-
 
 def _selector(by, value):
     return f'#{value}' if by == 'id' else value
@@ -403,11 +400,6 @@ class Browser:
             self.driver.call('tap', selector=selector, index=index)
         else:
             self.click(selector, index)
-
-    @property
-    def touches(self):
-        """Whether tap() touches (rather than clicks)."""
-        return self.engine != 'webkit'
 
     def keys(self, *keys, modifiers=()):
         """Presses the keys (Selenium's key codes or characters) one after
