@@ -568,8 +568,9 @@ TARGET_GAP = 8
 FIELD_TEXT = 16
 OTHER_TEXT = 15
 
-# Every text the page shows against what lies behind it: the lowest contrast
-# ratio found, and where. A gradient counts with each of its colours.
+# Every text the page shows (or the element of the selector given shows)
+# against what lies behind it: the lowest contrast ratio found, and where. A
+# gradient counts with each of its colours.
 TEXT_CONTRAST = '''
 const rgba = (text) => [...text.matchAll(/rgba?\\(([^)]+)\\)/g)].map((m) => {
   const parts = m[1].split(/[\\s,\\/]+/).filter(Boolean).map(Number);
@@ -593,7 +594,8 @@ const backgrounds = (element) => {
   }
   return [[255, 255, 255, 1]];
 };
-const shown = [...document.querySelectorAll('body *')].filter((e) => e.getClientRects().length > 0
+const root = arguments[0] ? document.querySelector(arguments[0]) : document.body;
+const shown = [...root.querySelectorAll('*')].filter((e) => e.getClientRects().length > 0
   && getComputedStyle(e).visibility === 'visible'
   && (e.matches('input, textarea') ? e.value !== ''
       : [...e.childNodes].some((n) => n.nodeType === Node.TEXT_NODE && n.textContent.trim() !== '')));
@@ -869,6 +871,8 @@ class TouchLayoutTest(PageCase):
                         browser.script('document.getElementById("Edit3").value = "0";'
                                        'document.getElementById("Button1").click()')
                         browser.wait_for('return document.querySelector("dialog[open]") !== null')
+                        worst = browser.script(TEXT_CONTRAST, 'dialog[open]')
+                        self.assertGreaterEqual(worst['ratio'], 4.5, worst['where'])
                         animation = browser.script('return getComputedStyle(document.querySelector("dialog[open]"))'
                                                    '.animationName')
                         self.assertEqual(animation, 'sporenie-appear' if width < 802 and name == 'light' else 'none')
