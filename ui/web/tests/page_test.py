@@ -692,6 +692,11 @@ class TouchLayoutTest(PageCase):
             with self.subTest(width=width):
                 self.open_on(width)
                 # Tap, type, pick from a list, compute, read the totals.
+                for name, typed in (('Edit1', '100'), ('Edit2', '2')):
+                    self.tap(f'#{name}')
+                    self.assertEqual(self.focused(), name)
+                    self.keys(typed)
+                    self.assertEqual(self.text(name), typed)
                 self.tap('#Edit3')
                 self.assertEqual(self.focused(), 'Edit3')
                 self.keys('12')
@@ -704,6 +709,8 @@ class TouchLayoutTest(PageCase):
                 self.assertEqual(len(lines), 15)
                 for line, start in zip(lines[-3:], ('Našetrená suma: ', 'Vložená suma: ', 'Úroky: ')):
                     self.assertTrue(line.startswith(start) and line.endswith(' €'), line)
+                self.tap('#Memo1')
+                self.assertEqual(self.focused(), 'Memo1')
                 totals = self.script('''
                     const memo = document.getElementById('Memo1');
                     memo.scrollTop = memo.scrollHeight;
@@ -721,6 +728,8 @@ class TouchLayoutTest(PageCase):
                 self.assertEqual(self.text('Memo2'), '-125000000000000,000')
                 self.assertTrue(self.script('const m = document.getElementById("Memo2");'
                                             'return m.scrollHeight <= m.clientHeight'))
+                self.tap('#Memo2')
+                self.assertEqual(self.focused(), 'Memo2')
                 # Answer a dialog.
                 self.tap('#Edit5')
                 self.keys('0')
