@@ -641,9 +641,10 @@ class TouchLayoutTest(PageCase):
                 self.assertGreaterEqual(target_gap(a, b), TARGET_GAP - 0.01, (a['name'], b['name']))
 
     def test_targets_texts_and_width(self):
-        for width in (320, 360, 412):
-            with self.subTest(width=width):
-                self.open_on(width)
+        # Upright at three widths, and held sideways.
+        for width, height in ((320, 740), (360, 740), (412, 740), (740, 360)):
+            with self.subTest(width=width, height=height):
+                self.open_on(width, height)
                 measures = touch_layout_measures(self.browser)
                 # Firefox's page has a scroll bar of its own beside the layout.
                 self.assertEqual(measures['screenWidth'], width)
