@@ -692,8 +692,10 @@ class TouchLayoutTest(PageCase):
         for width in (320, 360, 412):
             with self.subTest(width=width):
                 self.open_on(width)
-                # Tap, type, pick from a list, compute, read the totals.
-                for name, typed in (('Edit1', '100'), ('Edit2', '2')):
+                # Tap, type, pick from a list, compute, read the totals. Edit1
+                # has the focus at the start, where a tap places the caret: it
+                # comes second.
+                for name, typed in (('Edit2', '2'), ('Edit1', '100')):
                     self.tap(f'#{name}')
                     self.assertEqual(self.focused(), name)
                     self.keys(typed)
