@@ -740,6 +740,9 @@ class TouchLayoutTest(PageCase):
                 dialog = self.wait_for_dialog()
                 self.assertEqual(dialog['text'], error_dialog_text('Division by zero.'))
                 self.check_dialog(width, 740)
+                # Its four lines, broken further on a phone, all in view.
+                self.assertTrue(self.script('const t = document.querySelector("dialog[open] .dialog-text");'
+                                            'return t.scrollHeight <= t.clientHeight'))
                 self.tap('dialog[open] .dialog-buttons button', 0)
                 self.wait_for_dialog_gone()
                 self.assertFalse(self.program_ended())
