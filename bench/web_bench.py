@@ -18,7 +18,7 @@ sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), '..'
 from browser import ENGINES, Browser, PageServer, Unsupported, site_copy  # noqa: E402
 
 # What the browser fetches to show a usable window.
-PAGE_FILES = ['index.html', 'style.css', 'notice.js', 'sporenie.js', 'main.js', 'program.js', 'window.js',
+PAGE_FILES = ['index.html', 'style.css', 'touch.css', 'notice.js', 'sporenie.js', 'main.js', 'program.js', 'window.js',
               'controls.js', 'combobox.js', 'textfield.js', 'dom.js', 'dialog.js', 'layout.js', 'offline.js',
               'notify.js', 'sporenie.wasm', 'fonts/sporenie-sans.woff2']
 

@@ -5,9 +5,11 @@
 // browser's chord), and Escape or closing gives the dismissing answer.
 
 import { element } from './dom.js';
+import { wideWindow } from './layout.js';
 
-// The accessible name of the error symbol.
+// The accessible names of the error symbol and of the message's text.
 const errorSymbolName = 'Chyba';
+const messageTextName = 'Správa';
 
 // The access key of a caption such as "&OK", and the caption with it underlined.
 /**
@@ -97,6 +99,7 @@ export function showDialog(kind, caption, text, answer) {
   message.id = textId;
   message.readOnly = true;
   message.tabIndex = -1;
+  message.setAttribute('aria-label', messageTextName);
   message.value = text;
   message.rows = dialogTextRows(text);
   body.append(message);
@@ -148,4 +151,12 @@ export function showDialog(kind, caption, text, answer) {
   // looked for across the field's whole text at every frame.
   document.getSelection()?.removeAllRanges();
   dialog.showModal();
+  // On a narrow screen a short text breaks into more lines than its rows
+  // allow for: the box grows to show them all, as far as the screen lets the
+  // dialog grow (beyond that it scrolls).
+  if (!dialogTextIsLong(text) && !window.matchMedia(wideWindow).matches) {
+    const lineHeight = parseFloat(getComputedStyle(message).lineHeight);
+    if (lineHeight > 0 && message.scrollHeight > message.clientHeight)
+      message.rows = Math.ceil(message.scrollHeight / lineHeight);
+  }
 }

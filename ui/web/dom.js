@@ -1,4 +1,4 @@
-// Creating elements and placing a control where the window description puts it.
+// Creating elements, and marking each control with its name (the layouts place it by that).
 
 /**
  * @template {keyof HTMLElementTagNameMap} Tag
@@ -23,8 +23,4 @@ export function px(value) {
  */
 export function place(target, control) {
   target.dataset.control = control.name;
-  target.style.left = px(control.left);
-  target.style.top = px(control.top);
-  target.style.width = px(control.width);
-  target.style.height = px(control.height);
 }

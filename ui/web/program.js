@@ -3,7 +3,7 @@
 // the program's end. It computes nothing and holds no text of the window of its own.
 
 import { showDialog } from './dialog.js';
-import { fitLabelFont, fitToWidth } from './layout.js';
+import { fitLabelFont, placeControls, wideWindow } from './layout.js';
 import { notify } from './notify.js';
 import { keepForOffline } from './offline.js';
 import { buildWindow } from './window.js';
@@ -40,11 +40,9 @@ export function startProgram(module) {
   const { fields } = form;
   let ended = false;
   let dialogOpen = false;
-  const fit = () => fitToWidth(form.clip, form.frame);
 
   function endProgram() {
     ended = true;
-    window.removeEventListener('resize', fit);
     notify('ended');
   }
 
@@ -90,11 +88,23 @@ export function startProgram(module) {
 
   document.title = description.caption;
   const program = document.getElementById('program');
+  const clientStyle = placeControls(description);
   program.replaceChildren(form.clip);
+  // The labels' font is fitted in the wide layout: now, or once the screen is wide enough.
   const labelControls = description.controls.filter((control) => control.kind === 'Label');
-  fitLabelFont(form.client, labelControls.map((control, i) => ({ control, label: form.labels[i] })));
-  fit();
-  window.addEventListener('resize', fit);
+  const fitLabels = () => fitLabelFont(form.client, labelControls.map((control, i) => ({ control, label: form.labels[i] })),
+                                       clientStyle);
+  const wide = window.matchMedia(wideWindow);
+  if (clientStyle && wide.matches) {
+    fitLabels();
+  } else if (clientStyle) {
+    const fitWhenWide = () => {
+      if (!wide.matches) return;
+      wide.removeEventListener('change', fitWhenWide);
+      fitLabels();
+    };
+    wide.addEventListener('change', fitWhenWide);
+  }
 
   // First focus: the first control in tab order, its whole text selected.
   form.first.focus();

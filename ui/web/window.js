@@ -2,11 +2,11 @@
 // with every control in place, and a tab order that cycles inside it.
 
 import { buildControl } from './controls.js';
-import { element, px } from './dom.js';
+import { element } from './dom.js';
 
 /**
  * @typedef {object} BuiltWindow
- * @property {HTMLElement} clip what the page shows: the window, scaled down on a narrow screen
+ * @property {HTMLElement} clip what the page shows: the window
  * @property {HTMLElement} frame the window's caption and client area
  * @property {HTMLElement} client the client area
  * @property {Map<string, HTMLInputElement | HTMLTextAreaElement>} fields every control holding a text, by name
@@ -25,9 +25,6 @@ export function buildWindow(description) {
   const caption = element('h1', 'window-caption');
   caption.textContent = description.caption;
   const client = element('div', 'client-area');
-  client.style.width = px(description.clientWidth);
-  client.style.height = px(description.clientHeight);
-  frame.style.width = px(description.clientWidth);
   frame.append(caption, client);
   clip.append(frame);
 

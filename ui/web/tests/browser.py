@@ -239,9 +239,11 @@ class Browser:
     """A browser of the given engine with a fresh profile, its languages set and
     its page area width x height. host_alias, a host name, reaches 127.0.0.1; in
     WebKit, whose driver has no host mapping, it reaches the given PageServer,
-    the browser's proxy."""
+    the browser's proxy. media: the user's wishes the pages see, such as
+    {'prefers-color-scheme': 'dark'} (Chromium and Firefox only)."""
 
-    def __init__(self, engine='chromium', languages='sk', width=1280, height=800, host_alias=None, server=None):
+    def __init__(self, engine='chromium', languages='sk', width=1280, height=800, host_alias=None, server=None,
+                 media=None):
         if engine not in ENGINES:
             raise ValueError(f'unknown engine {engine}')
         self.engine = engine
@@ -249,12 +251,23 @@ class Browser:
         self._display = None
         self._service = None
         self._frame = None
+        media = media or {}
+        if media and engine == 'webkit':
+            raise Unsupported("WebKitWebDriver cannot change what the page sees of the user's wishes")
         if engine == 'chromium':
             self.driver = self._chromium(languages, width, height, host_alias)
+            if media:
+                self.driver.execute_cdp_cmd('Emulation.setEmulatedMedia', {
+                    'features': [{'name': name, 'value': value} for name, value in media.items()]})
         elif engine == 'webkit':
             self.driver = self._webkit(languages, width, height, server.url if host_alias else None)
         else:
             prefs = {'network.dns.localDomains': host_alias} if host_alias else {}
+            # Firefox takes the user's wishes from its settings.
+            if media.get('prefers-color-scheme') == 'dark':
+                prefs['ui.systemUsesDarkTheme'] = 1
+            if media.get('prefers-reduced-motion') == 'reduce':
+                prefs['ui.prefersReducedMotion'] = 1
             self.driver = FirefoxDriver(languages, width, height, self._profile, prefs)
 
     def _chromium(self, languages, width, height, host_alias):
@@ -371,6 +384,23 @@ class Browser:
         """A pointer's click on the index-th element the CSS selector finds."""
         self.driver.find_elements('css selector', selector)[index].click()
 
+    def tap(self, selector, index=0):
+        """A finger's tap on the index-th element the CSS selector finds, where
+        the engine's driver can touch (Chromium, Firefox); a pointer's click
+        elsewhere (WebKitWebDriver knows no touch)."""
+        if self.engine == 'chromium':
+            x, y = self.driver.execute_script("""
+                const e = document.querySelectorAll(arguments[0])[arguments[1]];
+                e.scrollIntoView({block: 'nearest'});
+                const r = e.getBoundingClientRect();
+                return [r.left + r.width / 2, r.top + r.height / 2];""", selector, index)
+            for kind, points in (('touchStart', [{'x': x, 'y': y}]), ('touchEnd', [])):
+                self.driver.execute_cdp_cmd('Input.dispatchTouchEvent', {'type': kind, 'touchPoints': points})
+        elif self.engine == 'firefox':
+            self.driver.call('tap', selector=selector, index=index)
+        else:
+            self.click(selector, index)
+
     def keys(self, *keys, modifiers=()):
         """Presses the keys (Selenium's key codes or characters) one after
         another while the modifier keys are held down."""
@@ -413,10 +443,22 @@ class Browser:
         if self.engine == 'chromium':
             self.driver.execute_cdp_cmd('Emulation.setDeviceMetricsOverride',
                                         {'width': width, 'height': height, 'deviceScaleFactor': scale, 'mobile': True})
+            self.driver.execute_cdp_cmd('Emulation.setTouchEmulationEnabled', {'enabled': True, 'maxTouchPoints': 5})
         elif self.engine == 'firefox':
             self.driver.call('viewport', width=width, height=height, deviceScaleFactor=scale, isMobile=True)
         else:
             self._frame = (width, height)
+
+    def turn_screen(self, width, height, scale):
+        """The phone turned: the page that is open gets a screen of the new size."""
+        if self.engine != 'webkit':
+            self.emulate_screen(width, height, scale)
+            return
+        self._frame = (width, height)
+        self.driver.switch_to.default_content()
+        self.driver.execute_script('Object.assign(document.querySelector("iframe").style,'
+                                   ' {width: `${arguments[0]}px`, height: `${arguments[1]}px`})', width, height)
+        self.driver.switch_to.frame(self.driver.find_element('css selector', 'iframe'))
 
     def run_first_on_every_page(self, source):
         """Runs the script in every document before the page's own scripts."""
@@ -429,3 +471,37 @@ class Browser:
 
     def screenshot_png(self):
         return self.driver.get_screenshot_as_png()
+
+
+# The touch layout's measures in the open page: the width it takes, every tap
+# target's box (in the document), and the smallest text of the fields and lists
+# and of everything else the window shows.
+_TOUCH_MEASURES = '''
+const box = (e) => {
+  const r = e.getBoundingClientRect();
+  return {left: r.left + scrollX, top: r.top + scrollY, right: r.right + scrollX, bottom: r.bottom + scrollY,
+          width: r.width, height: r.height};
+};
+const client = document.querySelector('.client-area');
+const targets = [...client.querySelectorAll('input, textarea, button')].filter((e) => e.getClientRects().length > 0);
+const size = (e) => parseFloat(getComputedStyle(e).fontSize);
+const fields = [...client.querySelectorAll('input, textarea, [role=option]')];
+const others = [...client.querySelectorAll('.label, button:not(.combobox-arrow)'), document.querySelector('.window-caption')];
+return {
+  screenWidth: innerWidth,
+  viewportWidth: document.documentElement.clientWidth,
+  scrollWidth: document.documentElement.scrollWidth,
+  rightmost: Math.max(...[...document.body.querySelectorAll('*')].map((e) => e.getBoundingClientRect().right)),
+  targets: targets.map((e) => ({name: e.id || `${e.closest('[data-control]').dataset.control} arrow`, ...box(e)})),
+  fieldText: Math.min(...fields.map(size)),
+  otherText: Math.min(...others.map(size)),
+};'''
+
+
+def touch_layout_measures(browser):
+    return browser.script(_TOUCH_MEASURES)
+
+
+def target_gap(a, b):
+    """The distance between two boxes: 0 where they touch or overlap."""
+    return max(0, b['left'] - a['right'], a['left'] - b['right'], b['top'] - a['bottom'], a['top'] - b['bottom'])

@@ -68,6 +68,12 @@ const operations = {
     await elements[index].click();
     return null;
   },
+  async tap({selector, index}) {
+    const elements = await page.$$(selector);
+    if (elements.length <= index) throw new Error(`no element ${index} for ${selector}`);
+    await elements[index].tap();
+    return null;
+  },
   async count({selector}) {
     return (await page.$$(selector)).length;
   },

@@ -22,7 +22,8 @@ import unittest
 
 from selenium.webdriver.common.keys import Keys
 
-from browser import ENGINES, Browser, PageServer, Unsupported, run_first, site_copy
+from browser import (ENGINES, Browser, PageServer, Unsupported, run_first, site_copy, target_gap,
+                     touch_layout_measures)
 
 SITE = None
 ENGINE = 'chromium'
@@ -214,6 +215,7 @@ class WindowTest(PageCase):
         viewport = self.script('return document.querySelector("meta[name=viewport]").content')
         self.assertNotIn('user-scalable', viewport)
         self.assertNotIn('maximum-scale', viewport)
+        self.assertIn('viewport-fit=cover', viewport)
         fields = self.script('''return [...document.querySelectorAll(".client-area input")].map((f) => [
             f.id, f.type, f.getAttribute("inputmode"), f.getAttribute("autocapitalize"), f.getAttribute("autocorrect"),
             f.spellcheck, f.getAttribute("autocomplete")])''')
@@ -559,32 +561,343 @@ class EnglishTest(PageCase):
         self.assertEqual(lines, [line.replace(',', '.') for line in DESKTOP_DEFAULT_SCHEDULE])
 
 
-class SmallScreenTest(PageCase):
-    def setUp(self):
-        # A phone's screen; in WebKit a window of that size, at one pixel per CSS pixel.
-        self.browser.emulate_screen(360, 740, 2)
-        super().setUp()
+# The touch layout's measures: a finger's target, the space between two
+# targets, the text of a field or list (no phone zooms in on it) and any other text.
+TARGET = 44
+TARGET_GAP = 8
+FIELD_TEXT = 16
+OTHER_TEXT = 15
 
-    def test_the_window_scales_down_as_one(self):
-        description = self.browser.description()
-        frame = self.script('const r = document.querySelector(".window-frame").getBoundingClientRect();'
-                            'return [r.left, r.right, document.documentElement.scrollWidth, innerWidth]')
-        self.assertEqual(frame[3], 360)
-        self.assertGreaterEqual(frame[0], 0)
-        self.assertLessEqual(frame[1], 360)
-        self.assertLessEqual(frame[2], frame[3])
-        scale = self.script('const r = document.querySelector(".client-area").getBoundingClientRect(); return r.width') / description['clientWidth']
-        self.assertLess(scale, 1)
-        for control in description['controls']:
-            box = self.script('''
-                const client = document.querySelector(".client-area").getBoundingClientRect();
-                const r = document.querySelector(`[data-control="${arguments[0]}"]`).getBoundingClientRect();
-                return [r.left - client.left, r.top - client.top, r.width, r.height];''', control['name'])
-            expected = [control['left'], control['top'], control['width'], control['height']]
-            for got, want in zip(box, expected):
-                self.assertAlmostEqual(got / scale, want, delta=0.01, msg=control['name'])
+# Every text the page shows (or the element of the selector given shows)
+# against what lies behind it: the lowest contrast ratio found, and where. A
+# gradient counts with each of its colours.
+TEXT_CONTRAST = '''
+const rgba = (text) => [...text.matchAll(/rgba?\\(([^)]+)\\)/g)].map((m) => {
+  const parts = m[1].split(/[\\s,\\/]+/).filter(Boolean).map(Number);
+  return [parts[0], parts[1], parts[2], parts.length > 3 ? parts[3] : 1];
+});
+const luminance = ([r, g, b]) => {
+  const linear = (c) => { c /= 255; return c <= 0.03928 ? c / 12.92 : ((c + 0.055) / 1.055) ** 2.4; };
+  return 0.2126 * linear(r) + 0.7152 * linear(g) + 0.0722 * linear(b);
+};
+const ratio = (a, b) => {
+  const [light, dark] = [luminance(a), luminance(b)].sort((x, y) => y - x);
+  return (light + 0.05) / (dark + 0.05);
+};
+const backgrounds = (element) => {
+  for (let e = element; e; e = e.parentElement) {
+    const style = getComputedStyle(e);
+    const image = rgba(style.backgroundImage);
+    if (image.length) return image;
+    const [colour] = rgba(style.backgroundColor);
+    if (colour && colour[3] > 0) return [colour];
+  }
+  return [[255, 255, 255, 1]];
+};
+const root = arguments[0] ? document.querySelector(arguments[0]) : document.body;
+const shown = [...root.querySelectorAll('*')].filter((e) => e.getClientRects().length > 0
+  && getComputedStyle(e).visibility === 'visible'
+  && (e.matches('input, textarea') ? e.value !== ''
+      : [...e.childNodes].some((n) => n.nodeType === Node.TEXT_NODE && n.textContent.trim() !== '')));
+let worst = {ratio: Infinity, where: ''};
+for (const e of shown) {
+  const [colour] = rgba(getComputedStyle(e).color);
+  for (const behind of backgrounds(e)) {
+    const r = ratio(colour, behind);
+    if (r < worst.ratio) worst = {ratio: r, where: `${e.localName}#${e.id}.${e.className} ${colour} on ${behind}`};
+  }
+}
+return worst;'''
+
+
+class TouchLayoutTest(PageCase):
+    """Narrower than the framed window: the same controls in the same order, in
+    one column for a finger. Chromium and Firefox are driven by touch (a tap is
+    a touch's start and end); WebKitWebDriver knows no touch and clicks."""
+
+    def setUp(self):
+        pass  # each test opens the page on the screens it needs
+
+    def open_on(self, width, height=740):
+        self.browser.emulate_screen(width, height, 2)
+        self.browser.open(self.server.url)
+
+    def tap(self, selector, index=0):
+        self.browser.tap(selector, index)
+
+    def tap_arrow(self, name):
+        self.tap(f'[data-control={name}] .combobox-arrow')
+
+    def box(self, selector):
+        return self.script('const r = document.querySelector(arguments[0]).getBoundingClientRect();'
+                           'return {left: r.left, top: r.top, right: r.right, bottom: r.bottom,'
+                           ' width: r.width, height: r.height}', selector)
+
+    def check_targets(self, targets):
+        for target in targets:
+            self.assertGreaterEqual(min(target['width'], target['height']), TARGET - 0.01, target)
+        for i, a in enumerate(targets):
+            for b in targets[i + 1:]:
+                self.assertGreaterEqual(target_gap(a, b), TARGET_GAP - 0.01, (a['name'], b['name']))
+
+    def test_targets_texts_and_width(self):
+        # Upright at three widths, and held sideways.
+        for width, height in ((320, 740), (360, 740), (412, 740), (740, 360)):
+            with self.subTest(width=width, height=height):
+                self.open_on(width, height)
+                measures = touch_layout_measures(self.browser)
+                # Firefox's page has a scroll bar of its own beside the layout.
+                self.assertEqual(measures['screenWidth'], width)
+                self.assertLessEqual(measures['scrollWidth'], measures['viewportWidth'])
+                self.assertLessEqual(measures['rightmost'], measures['viewportWidth'])
+                self.check_targets(measures['targets'])
+                self.assertGreaterEqual(measures['fieldText'], FIELD_TEXT)
+                self.assertGreaterEqual(measures['otherText'], OTHER_TEXT)
+                # The tab order runs as the eye does: down the column, and left
+                # to right along a row.
+                by_place = sorted((t for t in measures['targets'] if not t['name'].endswith('arrow')),
+                                  key=lambda t: (round(t['top']), t['left']))
+                self.assertEqual([t['name'] for t in by_place], TAB_ORDER)
+                # Memo1 across the column with ten lines in view; Memo2 with room
+                # for a result of 20 characters on its one line.
+                memo1 = self.script('''
+                    const memo = document.getElementById('Memo1'), style = getComputedStyle(memo);
+                    const client = document.querySelector('.client-area'), room = getComputedStyle(client);
+                    return [memo.getBoundingClientRect().width,
+                            client.clientWidth - parseFloat(room.paddingLeft) - parseFloat(room.paddingRight),
+                            (memo.clientHeight - parseFloat(style.paddingTop) - parseFloat(style.paddingBottom))
+                              / parseFloat(style.lineHeight)]''')
+                self.assertAlmostEqual(memo1[0], memo1[1], delta=0.5)
+                self.assertGreaterEqual(memo1[2], 10)
+                self.script('document.getElementById("Memo2").value = arguments[0]', '-125000000000000,000')
+                self.assertTrue(self.script('const m = document.getElementById("Memo2");'
+                                            'return m.scrollHeight <= m.clientHeight && m.scrollWidth <= m.clientWidth'))
+                self.script('document.getElementById("Memo2").value = ""')
+                # The lists' items are rows a finger hits, inside the screen.
+                for name in ('ComboBox1', 'ComboBox2'):
+                    self.tap_arrow(name)
+                    rows = self.script('return [...document.querySelectorAll(`#${arguments[0]}-list li`)]'
+                                       '.map((li) => { const r = li.getBoundingClientRect();'
+                                       ' return [r.height, r.left, r.right]; })', name)
+                    self.assertEqual(len(rows), 4 if name == 'ComboBox1' else 5)
+                    for height, left, right in rows:
+                        self.assertGreaterEqual(height, TARGET)
+                        self.assertGreaterEqual(left, 0)
+                        self.assertLessEqual(right, width)
+                    self.tap_arrow(name)
+                    self.assertFalse(self.script('return !document.getElementById(`${arguments[0]}-list`).hidden', name))
+                self.assertEqual(self.browser.severe_log_entries(), [])
+
+    def test_everything_works_by_touch(self):
+        for width in (320, 360, 412):
+            with self.subTest(width=width):
+                self.open_on(width)
+                # Tap, type, pick from a list, compute, read the totals. Edit1
+                # has the focus at the start, where a tap places the caret: it
+                # comes second.
+                for name, typed in (('Edit2', '2'), ('Edit1', '100')):
+                    self.tap(f'#{name}')
+                    self.assertEqual(self.focused(), name)
+                    self.keys(typed)
+                    self.assertEqual(self.text(name), typed)
+                self.tap('#Edit3')
+                self.assertEqual(self.focused(), 'Edit3')
+                self.keys('12')
+                self.assertEqual(self.text('Edit3'), '12')
+                self.tap_arrow('ComboBox1')
+                self.tap('#ComboBox1-list-3')
+                self.assertEqual(self.text('ComboBox1'), 'rok')
+                self.tap('#Button1')
+                lines = self.text('Memo1').split('\n')
+                self.assertEqual(len(lines), 15)
+                for line, start in zip(lines[-3:], ('Našetrená suma: ', 'Vložená suma: ', 'Úroky: ')):
+                    self.assertTrue(line.startswith(start) and line.endswith(' €'), line)
+                self.tap('#Memo1')
+                self.assertEqual(self.focused(), 'Memo1')
+                totals = self.script('''
+                    const memo = document.getElementById('Memo1');
+                    memo.scrollTop = memo.scrollHeight;
+                    return [memo.scrollWidth <= memo.clientWidth, memo.scrollTop > 0 || memo.scrollHeight <= memo.clientHeight,
+                            memo.getBoundingClientRect().right <= document.documentElement.clientWidth]''')
+                self.assertEqual(totals, [True, True, True])
+                # The helper calculator, its result of 20 characters on one line.
+                self.tap('#Edit4')
+                self.keys('-1e15')
+                self.tap_arrow('ComboBox2')
+                self.tap('#ComboBox2-list-3')
+                self.tap('#Edit5')
+                self.keys('8')
+                self.tap('#Button2')
+                self.assertEqual(self.text('Memo2'), '-125000000000000,000')
+                self.assertTrue(self.script('const m = document.getElementById("Memo2");'
+                                            'return m.scrollHeight <= m.clientHeight'))
+                self.tap('#Memo2')
+                self.assertEqual(self.focused(), 'Memo2')
+                # Answer a dialog.
+                self.tap('#Edit5')
+                self.keys('0')
+                self.tap('#Button2')
+                dialog = self.wait_for_dialog()
+                self.assertEqual(dialog['text'], error_dialog_text('Division by zero.'))
+                self.check_dialog(width, 740)
+                # Its four lines, broken further on a phone, all in view.
+                self.assertTrue(self.script('const t = document.querySelector("dialog[open] .dialog-text");'
+                                            'return t.scrollHeight <= t.clientHeight'))
+                self.tap('dialog[open] .dialog-buttons button', 0)
+                self.wait_for_dialog_gone()
+                self.assertFalse(self.program_ended())
+                self.assertEqual(self.focused(), 'Button2')
+                self.assertEqual(self.text('Memo2'), '-125000000000000,000')
+                self.assertEqual(self.browser.severe_log_entries(), [])
+
+    def check_dialog(self, width, height):
+        """The open dialog inside the screen, its buttons targets, its text named and scrolling inside it."""
+        shown = self.script('''
+            const dialog = document.querySelector('dialog[open]');
+            const r = dialog.getBoundingClientRect(), text = dialog.querySelector('.dialog-text');
+            const t = text.getBoundingClientRect();
+            return {inside: r.left >= 0 && r.top >= 0 && r.right <= innerWidth && r.bottom <= innerHeight,
+                    textInside: t.top >= r.top && t.bottom <= r.bottom,
+                    name: text.getAttribute('aria-label') || '',
+                    scrolls: getComputedStyle(text).overflowY,
+                    sideways: text.scrollWidth > text.clientWidth,
+                    buttons: [...dialog.querySelectorAll('.dialog-buttons button')].map((b) => {
+                      const box = b.getBoundingClientRect();
+                      return {name: b.textContent, left: box.left, top: box.top, right: box.right, bottom: box.bottom,
+                              width: box.width, height: box.height}; }),
+                    textSize: parseFloat(getComputedStyle(text).fontSize)};''')
+        self.assertTrue(shown['inside'], (width, height))
+        self.assertTrue(shown['textInside'], (width, height))
+        self.assertTrue(shown['name'])
+        self.assertEqual(shown['scrolls'], 'auto')
+        self.assertFalse(shown['sideways'])
+        self.assertGreaterEqual(shown['textSize'], OTHER_TEXT)
+        self.check_targets(shown['buttons'])
+
+    def test_a_long_dialog_text_scrolls_inside_the_screen(self):
+        for width, height in ((320, 740), (740, 360)):
+            with self.subTest(width=width, height=height):
+                self.open_on(width, height)
+                self.paste_into('Edit1', 'ä' * 3000)
+                self.tap('#Button1')
+                dialog = self.wait_for_dialog()
+                self.assertEqual(dialog['text'], error_dialog_text(f'"{"ä" * 3000}" is an invalid float.'))
+                self.check_dialog(width, height)
+                self.assertTrue(self.script('const t = document.querySelector("dialog[open] .dialog-text");'
+                                            'return t.scrollHeight > t.clientHeight'))
+                self.tap('dialog[open] .dialog-buttons button', 0)
+                self.wait_for_dialog_gone()
+                self.assertFalse(self.program_ended())
+
+    def test_turning_the_phone_keeps_texts_schedule_and_focus(self):
+        self.open_on(360, 740)
+        self.type_into('Edit1', '200')
+        self.type_into('Edit3', '24')
         self.click('Button1')
-        self.assertEqual(len(self.text('Memo1').split('\n')), 63)
+        self.type_into('Edit4', 'x')
+        self.type_into('Edit5', '2,5')
+        self.keys(Keys.LEFT)
+        state = '''
+            const names = ['Edit1', 'Edit2', 'ComboBox1', 'Edit3', 'Memo1', 'Edit4', 'ComboBox2', 'Edit5', 'Memo2'];
+            const focused = document.activeElement;
+            return {texts: names.map((name) => document.getElementById(name).value), focused: focused.id,
+                    selection: [focused.selectionStart, focused.selectionEnd],
+                    sideways: document.documentElement.scrollWidth > document.documentElement.clientWidth,
+                    touch: getComputedStyle(document.querySelector('.client-area')).display === 'grid'};'''
+        before = self.script(state)
+        self.assertEqual(len(before['texts'][4].split('\n')), 27)
+        self.assertEqual([before['focused'], before['selection'], before['sideways'], before['touch']],
+                         ['Edit5', [2, 2], False, True])
+        for width, height in ((740, 360), (360, 740)):
+            with self.subTest(width=width, height=height):
+                self.browser.turn_screen(width, height, 2)
+                self.browser.wait_for('return innerWidth === arguments[0]', 10, width)
+                self.assertEqual(self.script(state), before)
+                # Held sideways, the helper calculator is one row.
+                tops = self.script('return ["Edit4", "ComboBox2", "Edit5", "Button2", "Memo2"].map((name) =>'
+                                   ' document.querySelector(`[data-control=${name}]`).getBoundingClientRect().top)')
+                self.assertEqual(len(set(round(top) for top in tops)), 1 if width > height else 2)
+        self.type_into('Edit4', '3')
+        self.click('Button2')
+        self.assertEqual(self.text('Memo2'), '5,500')
+
+    def test_the_framed_window_from_802_px_on(self):
+        # Narrow first, then wide: the window's places and its fitted label font
+        # come with the width, and go with it.
+        self.open_on(360, 740)
+        description = self.browser.description()
+        boxes = '''
+            const client = document.querySelector(".client-area").getBoundingClientRect();
+            return arguments[0].map((name) => {
+              const r = document.querySelector(`[data-control="${name}"]`).getBoundingClientRect();
+              return [r.left - client.left, r.top - client.top, r.width, r.height]; });'''
+        names = [control['name'] for control in description['controls']]
+        described = [[c['left'], c['top'], c['width'], c['height']] for c in description['controls']]
+        for width, wide in ((801, False), (802, True), (801, False), (1280, True)):
+            with self.subTest(width=width):
+                self.browser.turn_screen(width, 740, 1)
+                self.browser.wait_for('return innerWidth === arguments[0]', 10, width)
+                self.assertEqual(self.script(boxes, names) == described, wide)
+                self.assertEqual(self.script('return getComputedStyle(document.getElementById("Edit1")).position'),
+                                 'absolute' if wide else 'relative')
+                # No control carries a place of its own.
+                self.assertEqual(self.script(
+                    'return [...document.querySelectorAll(".window-clip, .window-clip [style]")]'
+                    '.map((e) => e.getAttribute("style") || "").filter((s) => /(^|;)\\s*(left|top|width|height|'
+                    'transform|font-size)\\s*:/.test(s))'), [])
+                if wide:
+                    # The labels' font fitted: Label4's text ends before Edit3.
+                    label4 = self.script('const range = document.createRange();'
+                                         'range.selectNodeContents(document.querySelector("[data-control=Label4]"));'
+                                         'return range.getBoundingClientRect().right'
+                                         ' - document.querySelector(".client-area").getBoundingClientRect().left')
+                    self.assertLessEqual(label4, 174)
+
+    def test_text_contrast_dark_and_reduced_motion(self):
+        wishes = {'prefers-color-scheme': 'dark', 'prefers-reduced-motion': 'reduce'}
+        try:
+            dark = Browser(ENGINE, media=wishes)
+        except Unsupported as refused:
+            dark = None
+            reason = str(refused)
+        try:
+            for browser, name in ((self.browser, 'light'), (dark, 'dark')):
+                if browser is None:
+                    continue
+                for width, height in ((360, 740), (1280, 800)):
+                    with self.subTest(name, width=width):
+                        browser.emulate_screen(width, height, 1)
+                        browser.open(self.server.url)
+                        browser.script('document.getElementById("Button1").click()')
+                        worst = browser.script(TEXT_CONTRAST)
+                        self.assertGreaterEqual(worst['ratio'], 4.5, worst['where'])
+                        colours = browser.script('''
+                            return [document.documentElement, document.querySelector('.window-frame'),
+                                    document.getElementById('Edit1'), document.getElementById('Memo1')]
+                              .map((e) => [getComputedStyle(e).color, getComputedStyle(e).backgroundColor]);''')
+                        if width == 1280:
+                            # The framed window keeps its own colours.
+                            self.assertEqual(colours[1:], [['rgb(0, 0, 0)', 'rgb(240, 240, 240)'],
+                                                           ['rgb(0, 0, 0)', 'rgb(255, 255, 255)'],
+                                                           ['rgb(0, 0, 0)', 'rgb(255, 255, 255)']])
+                        else:
+                            self.assertEqual(colours[2][1] == 'rgb(255, 255, 255)', name == 'light')
+                        # The dialog appears with a short fade, and without where motion is unwelcome.
+                        browser.script('document.getElementById("Edit3").value = "0";'
+                                       'document.getElementById("Button1").click()')
+                        browser.wait_for('return document.querySelector("dialog[open]") !== null')
+                        worst = browser.script(TEXT_CONTRAST, 'dialog[open]')
+                        self.assertGreaterEqual(worst['ratio'], 4.5, worst['where'])
+                        animation = browser.script('return getComputedStyle(document.querySelector("dialog[open]"))'
+                                                   '.animationName')
+                        self.assertEqual(animation, 'sporenie-appear' if width < 802 and name == 'light' else 'none')
+                        browser.script('document.querySelector("dialog[open] button").click()')
+                        self.assertEqual(browser.severe_log_entries(), [])
+        finally:
+            if dark:
+                dark.quit()
+        if dark is None:
+            self.skipTest(f'the light colours checked; dark and reduced motion not tried: {reason}')
 
 
 class InstallableTest(unittest.TestCase):
