@@ -33,9 +33,9 @@ public:
     // IUnknown
     HRESULT STDMETHODCALLTYPE QueryInterface(REFIID riid, void** out) override {
         if (out == nullptr) return E_POINTER;
-        if (riid == IID_IUnknown || riid == IID_IDispatch || riid == IID_IAccessible)
+        if (riid == __uuidof(IUnknown) || riid == __uuidof(IDispatch) || riid == __uuidof(IAccessible))
             *out = static_cast<IAccessible*>(this);
-        else if (riid == IID_IOleWindow)
+        else if (riid == __uuidof(IOleWindow))
             *out = static_cast<IOleWindow*>(this);
         else {
             *out = nullptr;
@@ -186,7 +186,7 @@ constexpr SIZE kFirstClientSize{800, 500};
 constexpr SIZE kSmallestViewSize{200, 150};
 constexpr int kGapBesideMain = 8;
 
-constexpr char kSaveImageItem[] = "&Uložiť ako obrázok…";
+constexpr char kSaveImageItem[] = "Uložiť ako &obrázok…";
 constexpr char kSaveImageTitle[] = "Uložiť ako obrázok";
 constexpr char kDefaultImageName[] = "graf-sporenia.png";
 constexpr char kImageFilter[] = "Obrázok PNG (*.png)";
@@ -322,6 +322,7 @@ void ChartWindow::ShowBeside(HWND main) {
         }
         SetWindowPos(frame_, nullptr, at.x, at.y, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
     }
+    GetCursorPos(&pointer_);
     ShowWindow(frame_, IsIconic(frame_) ? SW_RESTORE : SW_SHOW);
     SetForegroundWindow(frame_);
     SetActiveWindow(frame_);
@@ -479,9 +480,19 @@ LRESULT ChartWindow::HandleViewMessage(UINT message, WPARAM wParam, LPARAM lPara
     case WM_KEYDOWN:
         if (OnKey(wParam)) return 0;
         break;
-    case WM_MOUSEMOVE:
+    case WM_KEYUP:
+        if (wParam == VK_APPS) return MenuKeyReleased(view, [&] { return DefWindowProcW(view, message, wParam, lParam); });
+        break;
+    case WM_MOUSEMOVE: {
+        // Only a pointer that moved chooses: the system also reports a pointer
+        // standing still when the window appears or changes under it.
+        POINT at{static_cast<short>(LOWORD(lParam)), static_cast<short>(HIWORD(lParam))};
+        ClientToScreen(view, &at);
+        if (at.x == pointer_.x && at.y == pointer_.y) return 0;
+        pointer_ = at;
         if (const auto period = form::chart::PeriodAt(picture_, static_cast<short>(LOWORD(lParam)))) SetCursor(period);
         return 0;
+    }
     case WM_LBUTTONDOWN:
         SetFocus(view);
         return 0;
@@ -492,12 +503,12 @@ LRESULT ChartWindow::HandleViewMessage(UINT message, WPARAM wParam, LPARAM lPara
         if (static_cast<LONG>(static_cast<DWORD>(lParam)) == OBJID_CLIENT) {
             if (accessible_ == nullptr) {
                 IAccessible* standard = nullptr;
-                if (SUCCEEDED(CreateStdAccessibleObject(view, OBJID_CLIENT, IID_IAccessible,
+                if (SUCCEEDED(CreateStdAccessibleObject(view, OBJID_CLIENT, __uuidof(IAccessible),
                                                         reinterpret_cast<void**>(&standard))))
                     accessible_ = new ChartAccessible(this, standard);
             }
             if (accessible_ != nullptr)
-                return LresultFromObject(IID_IAccessible, wParam, static_cast<IAccessible*>(accessible_));
+                return LresultFromObject(__uuidof(IAccessible), wParam, static_cast<IAccessible*>(accessible_));
         }
         break;
     case WM_NCDESTROY:

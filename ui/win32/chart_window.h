@@ -83,6 +83,7 @@ private:
     form::chart::Picture picture_;
     form::chart::Picture overlay_;
     std::optional<std::size_t> cursor_;
+    POINT pointer_{};  // where the pointer was last seen, on the screen
     ChartAccessible* accessible_ = nullptr;  // made on the first question, held until the view goes
     bool comStarted_ = false;
 };

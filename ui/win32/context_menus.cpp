@@ -23,6 +23,9 @@ constexpr EditItem kEditItems[] = {
     {kSelectAllCommand, "&Vybrať všetko"},
 };
 
+// Context menus shown so far on this thread.
+thread_local unsigned g_menusShown = 0;
+
 constexpr char kChartItem[] = "&Graf…\tCtrl+G";
 constexpr char kSystemMenuChartItem[] = "&Graf…";
 
@@ -117,7 +120,15 @@ POINT ContextMenuPlace(HWND control, LPARAM at) {
     return place;
 }
 
+LRESULT MenuKeyReleased(HWND window, const std::function<LRESULT()>& defaultHandling) {
+    const unsigned before = g_menusShown;
+    const LRESULT result = defaultHandling();
+    if (g_menusShown == before) SendMessageW(window, WM_CONTEXTMENU, reinterpret_cast<WPARAM>(window), MAKELPARAM(-1, -1));
+    return result;
+}
+
 UINT TrackContextMenu(HMENU menu, HWND owner, POINT place) {
+    ++g_menusShown;
     TidySeparators(menu);
     return static_cast<UINT>(TrackPopupMenu(menu, TPM_RETURNCMD | TPM_RIGHTBUTTON | TPM_LEFTALIGN | TPM_TOPALIGN,
                                             place.x, place.y, 0, owner, nullptr));

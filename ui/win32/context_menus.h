@@ -6,7 +6,7 @@
 
 #include <windows.h>
 
-#include <optional>
+#include <functional>
 
 #include "form/schedule_rows.h"
 
@@ -40,6 +40,11 @@ POINT ContextMenuPlace(HWND control, LPARAM at);
 
 // Whether WM_CONTEXTMENU's lParam comes from the keyboard.
 bool FromKeyboard(LPARAM at);
+
+// The menu key asks for a context menu when released: where the default handling
+// of its release sends no WM_CONTEXTMENU, the window is sent one from the keyboard.
+// defaultHandling runs the window's default handling of the release.
+LRESULT MenuKeyReleased(HWND window, const std::function<LRESULT()>& defaultHandling);
 
 // Shows menu at place, owned by owner, until an item is chosen or the menu is
 // dismissed; returns the chosen command, 0 for none. Adjacent separators, and

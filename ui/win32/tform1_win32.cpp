@@ -115,6 +115,10 @@ LRESULT CALLBACK Memo1Extras(HWND box, UINT message, WPARAM wParam, LPARAM lPara
             return 0;
         }
         break;
+    case WM_KEYUP:
+        if (wParam == VK_APPS)
+            return MenuKeyReleased(box, [&] { return DefSubclassProc(box, message, wParam, lParam); });
+        break;
     case WM_CHAR:
         if (wParam == 0x07) return 0;  // the character Ctrl+G types: not for the box
         break;
