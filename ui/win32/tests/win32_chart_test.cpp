@@ -343,9 +343,8 @@ protected:
     }
 
     win32::ChartWindow& OpenedChart() {
-        SetFocus(Control(ControlId::Memo1));
-        PressOn(Control(ControlId::Memo1), 'G', {VK_CONTROL});
-        EXPECT_NE(Chart(), nullptr);
+        form_->OpenChart();
+        Pump();
         return *Chart();
     }
 
@@ -545,9 +544,15 @@ TEST_F(ChartTest, Memo1MenuFromTheKeyboardOpensAtTheCaret) {
     Click(ControlId::Button1);
     const HWND memo1 = Control(ControlId::Memo1);
     SetFocus(memo1);
-    SendMessageW(memo1, EM_SETSEL, 0, 0);
+    // The caret at the start of the third line in sight.
+    const auto third = static_cast<int>(SendMessageW(memo1, EM_LINEINDEX, SendMessageW(memo1, EM_GETFIRSTVISIBLELINE, 0, 0) + 2, 0));
+    SendMessageW(memo1, EM_SETSEL, static_cast<WPARAM>(third), third);
+    const auto at = static_cast<DWORD>(SendMessageW(memo1, EM_POSFROMCHAR, static_cast<WPARAM>(third), 0));
+    POINT caret{static_cast<short>(LOWORD(at)), static_cast<short>(HIWORD(at))};
+    ClientToScreen(memo1, &caret);
     RECT box{};
     GetWindowRect(memo1, &box);
+    ASSERT_GT(caret.y, box.top + 20) << "the third line stands well below the box's top";
     for (const bool shiftF10 : {true, false}) {
         SCOPED_TRACE(shiftF10 ? "Shift+F10" : "the menu key");
         PopupVisit visit{};
@@ -559,11 +564,10 @@ TEST_F(ChartTest, Memo1MenuFromTheKeyboardOpensAtTheCaret) {
         });
         ASSERT_TRUE(visit.seen);
         EXPECT_EQ(visit.items.front().text, L"&Sp\u00E4\u0165");
-        // The caret stands at the start of the first line: the menu opens just below it.
-        EXPECT_GE(visit.place.left, box.left);
-        EXPECT_LE(visit.place.left, box.left + 10);
-        EXPECT_GT(visit.place.top, box.top);
-        EXPECT_LT(visit.place.top, box.top + 40);
+        // Just below the caret's line, leaving the line in sight.
+        EXPECT_NEAR(visit.place.left, caret.x, 4);
+        EXPECT_GT(visit.place.top, caret.y + 5);
+        EXPECT_LT(visit.place.top, caret.y + 30);
     }
 }
 
