@@ -92,8 +92,8 @@ LRESULT CALLBACK ReadOnlyBoxKeys(HWND box, UINT message, WPARAM wParam, LPARAM l
 }
 
 // Memo1's own context menu in place of the read-only edit's, which cannot be
-// extended, and Ctrl+G for the chart. A click on the scroll bar keeps the scroll
-// bar's menu.
+// extended, and Ctrl+G for the chart. A click on the scroll bar gets the system's
+// menu for a scroll bar.
 LRESULT CALLBACK Memo1Extras(HWND box, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR, DWORD_PTR data) {
     auto* form = reinterpret_cast<TForm1*>(data);
     switch (message) {
@@ -103,7 +103,8 @@ LRESULT CALLBACK Memo1Extras(HWND box, UINT message, WPARAM wParam, LPARAM lPara
             GetClientRect(box, &client);
             POINT at{GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)};
             ScreenToClient(box, &at);
-            if (!PtInRect(&client, at)) break;
+            // Past the edit's own menu, which would show for the scroll bar too.
+            if (!PtInRect(&client, at)) return DefWindowProcW(box, message, wParam, lParam);
             if (GetFocus() != box) SetFocus(box);
         }
         form->ShowMemo1Menu(lParam);
