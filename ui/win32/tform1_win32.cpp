@@ -1,8 +1,11 @@
 #include "win32/tform1_win32.h"
 
 #include <commctrl.h>
+#include <windowsx.h>
 
+#include "win32/context_menus.h"
 #include "win32/locale_settings.h"
+#include "win32/schedule_export.h"
 #include "win32/utf.h"
 #include "win32/window_font.h"
 
@@ -88,6 +91,44 @@ LRESULT CALLBACK ReadOnlyBoxKeys(HWND box, UINT message, WPARAM wParam, LPARAM l
     return DefSubclassProc(box, message, wParam, lParam);
 }
 
+// Memo1's own context menu in place of the read-only edit's, which cannot be
+// extended, and Ctrl+G for the chart. A click on the scroll bar gets the system's
+// menu for a scroll bar.
+LRESULT CALLBACK Memo1Extras(HWND box, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR, DWORD_PTR data) {
+    auto* form = reinterpret_cast<TForm1*>(data);
+    switch (message) {
+    case WM_CONTEXTMENU: {
+        if (!FromKeyboard(lParam)) {
+            RECT client{};
+            GetClientRect(box, &client);
+            POINT at{GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)};
+            ScreenToClient(box, &at);
+            // Past the edit's own menu, which would show for the scroll bar too.
+            if (!PtInRect(&client, at)) return DefWindowProcW(box, message, wParam, lParam);
+            if (GetFocus() != box) SetFocus(box);
+        }
+        form->ShowMemo1Menu(lParam);
+        return 0;
+    }
+    case WM_KEYDOWN:
+        if (wParam == 'G' && GetKeyState(VK_CONTROL) < 0 && GetKeyState(VK_SHIFT) >= 0 && GetKeyState(VK_MENU) >= 0) {
+            form->OpenChart();
+            return 0;
+        }
+        break;
+    case WM_KEYUP:
+        if (wParam == VK_APPS)
+            return MenuKeyReleased(box, [&] { return DefSubclassProc(box, message, wParam, lParam); });
+        break;
+    case WM_CHAR:
+        if (wParam == 0x07) return 0;  // the character Ctrl+G types: not for the box
+        break;
+    default:
+        break;
+    }
+    return DefSubclassProc(box, message, wParam, lParam);
+}
+
 // Labels take the size of their text in the window's font, edit fields the
 // height of a field in it; both keep their left and top edges.
 void Resize(HWND control, SIZE size) {
@@ -151,10 +192,12 @@ TForm1::TForm1(form::Surroundings surroundings, DialogFunction showDialog, Messa
     if (window_ == nullptr) return;
     SendMessageW(window_, WM_SETFONT, reinterpret_cast<WPARAM>(font_), FALSE);
     CreateControls();
+    AddChartToSystemMenu(window_);
     Run(form::kCreateHandler);
 }
 
 TForm1::~TForm1() {
+    chart_.reset();
     if (window_ != nullptr) DestroyWindow(window_);
     DeleteObject(font_);
 }
@@ -190,6 +233,7 @@ HWND TForm1::CreateControl(const ControlLayout& entry) {
         break;
     case ControlKind::Memo:
         SetWindowSubclass(control, ReadOnlyBoxKeys, 0, 0);
+        if (entry.id == ControlId::Memo1) SetWindowSubclass(control, Memo1Extras, 0, reinterpret_cast<DWORD_PTR>(this));
         break;
     case ControlKind::Label:
     case ControlKind::Button:
@@ -236,6 +280,12 @@ LRESULT TForm1::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
     case WM_SETTINGCHANGE:
         formatSettings_ = surroundings_.readFormatSettings();
         break;
+    case WM_SYSCOMMAND:
+        if ((wParam & 0xFFF0) == kOpenChartCommand) {
+            OpenChart();
+            return 0;
+        }
+        break;
     case WM_DESTROY:
         PostQuitMessage(0);
         return 0;
@@ -273,8 +323,32 @@ void TForm1::OnButtonClicked(HWND button) {
 }
 
 void TForm1::Run(form::Handler handler) {
-    if (const auto errorMessage = form::RunHandler(handler, *this, formatSettings_))
-        Present(form::kErrorDialog, form::ErrorDialogText(*errorMessage, kDialogLineBreak));
+    const auto errorMessage = form::RunHandler(handler, *this, formatSettings_);
+    // The chart follows Memo1: the rows of this click, before any error is shown.
+    if (chart_ && handler == &form::Button1Click) chart_->RowsChanged();
+    if (errorMessage) Present(form::kErrorDialog, form::ErrorDialogText(*errorMessage, kDialogLineBreak));
+}
+
+void TForm1::OpenChart() {
+    if (!chart_) chart_ = std::make_unique<ChartWindow>(Schedule(), showDialog_, readMessageFont_);
+    chart_->ShowBeside(window_);
+}
+
+void TForm1::ShowMemo1Menu(LPARAM at) {
+    const HWND memo1 = Control(ControlId::Memo1);
+    const HMENU menu = CreateMemo1Menu(memo1, Schedule());
+    const UINT command = TrackContextMenu(menu, memo1, ContextMenuPlace(memo1, at));
+    DestroyMenu(menu);
+    if (command != 0) RunMemo1Command(command);
+}
+
+void TForm1::RunMemo1Command(UINT command) {
+    if (RunEditCommand(Control(ControlId::Memo1), command)) return;
+    if (command == kOpenChartCommand) {
+        OpenChart();
+        return;
+    }
+    RunScheduleCommand(window_, command, Schedule());
 }
 
 void TForm1::Present(const form::DialogDescription& dialog, std::string_view text) {

@@ -7,12 +7,14 @@
 #include <windows.h>
 
 #include <array>
+#include <memory>
 #include <string>
 #include <string_view>
 
 #include "core/number_text.h"
 #include "form/dialogs.h"
 #include "form/runner.h"
+#include "win32/chart_window.h"
 #include "win32/message_dialog.h"
 #include "win32/window_font.h"
 
@@ -42,6 +44,16 @@ public:
     // Tab, Shift+Tab, Enter and Escape for the controls; true when it took msg.
     bool TranslateDialogMessage(MSG& msg);
 
+    // The window "Graf sporenia" of the last schedule, opened from Memo1's context
+    // menu, Ctrl+G in Memo1 and the system menu; made on first opening.
+    void OpenChart();
+    ChartWindow* Chart() const { return chart_.get(); }
+
+    // Memo1's context menu, asked for with WM_CONTEXTMENU's lParam at (the
+    // pointer's place, or the keyboard), and what its chosen item does.
+    void ShowMemo1Menu(LPARAM at);
+    void RunMemo1Command(UINT command);
+
 protected:
     std::string ControlText(form::ControlId id) const override;
     void WriteMemo(form::ControlId memo, const form::MemoChange& change) const override;
@@ -66,6 +78,7 @@ private:
     HWND window_ = nullptr;
     std::array<HWND, form::kControlCount> controls_{};
     HWND lastFocus_ = nullptr;  // the control to give the focus back to on activation
+    std::unique_ptr<ChartWindow> chart_;
 };
 
 // Runs the event loop until the window is closed; returns the exit code.

@@ -1,0 +1,577 @@
+#include "win32/chart_window.h"
+
+#include <objbase.h>
+#include <oleacc.h>
+#include <commdlg.h>
+
+#include <algorithm>
+#include <cwctype>
+#include <string>
+#include <vector>
+
+#include "form/dialogs.h"
+#include "win32/chart_painter.h"
+#include "win32/context_menus.h"
+#include "win32/schedule_export.h"
+#include "win32/utf.h"
+
+namespace win32 {
+
+// The chart view's accessible object: the system's standard one for the view's
+// window, with the chart's name, role, description and readout in its stead.
+class ChartAccessible final : public IAccessible, public IOleWindow {
+public:
+    ChartAccessible(const ChartWindow* chart, IAccessible* standard) : chart_(chart), standard_(standard) {}
+
+    // The window is gone: from now on the object only says so.
+    void Disconnect() {
+        chart_ = nullptr;
+        if (standard_ != nullptr) standard_->Release();
+        standard_ = nullptr;
+    }
+
+    // IUnknown
+    HRESULT STDMETHODCALLTYPE QueryInterface(REFIID riid, void** out) override {
+        if (out == nullptr) return E_POINTER;
+        if (riid == __uuidof(IUnknown) || riid == __uuidof(IDispatch) || riid == __uuidof(IAccessible))
+            *out = static_cast<IAccessible*>(this);
+        else if (riid == __uuidof(IOleWindow))
+            *out = static_cast<IOleWindow*>(this);
+        else {
+            *out = nullptr;
+            return E_NOINTERFACE;
+        }
+        AddRef();
+        return S_OK;
+    }
+    ULONG STDMETHODCALLTYPE AddRef() override { return InterlockedIncrement(&references_); }
+    ULONG STDMETHODCALLTYPE Release() override {
+        const ULONG left = InterlockedDecrement(&references_);
+        if (left == 0) {
+            Disconnect();
+            delete this;
+        }
+        return left;
+    }
+
+    // IOleWindow: the view's window.
+    HRESULT STDMETHODCALLTYPE GetWindow(HWND* window) override {
+        if (window == nullptr) return E_POINTER;
+        if (chart_ == nullptr) return RPC_E_DISCONNECTED;
+        *window = chart_->View();
+        return S_OK;
+    }
+    HRESULT STDMETHODCALLTYPE ContextSensitiveHelp(BOOL) override { return E_NOTIMPL; }
+
+    // IDispatch: none of it; clients call IAccessible itself.
+    HRESULT STDMETHODCALLTYPE GetTypeInfoCount(UINT* count) override {
+        if (count == nullptr) return E_POINTER;
+        *count = 0;
+        return S_OK;
+    }
+    HRESULT STDMETHODCALLTYPE GetTypeInfo(UINT, LCID, ITypeInfo**) override { return E_NOTIMPL; }
+    HRESULT STDMETHODCALLTYPE GetIDsOfNames(REFIID, LPOLESTR*, UINT, LCID, DISPID*) override { return E_NOTIMPL; }
+    HRESULT STDMETHODCALLTYPE Invoke(DISPID, REFIID, LCID, WORD, DISPPARAMS*, VARIANT*, EXCEPINFO*, UINT*) override {
+        return E_NOTIMPL;
+    }
+
+    // IAccessible: the chart's own four, the rest from the standard object.
+    HRESULT STDMETHODCALLTYPE get_accName(VARIANT child, BSTR* name) override {
+        if (!Self(child)) return Forward(&IAccessible::get_accName, child, name);
+        return Text(name, Utf8ToWide(form::chart::kAccessibleName));
+    }
+    HRESULT STDMETHODCALLTYPE get_accDescription(VARIANT child, BSTR* description) override {
+        if (!Self(child)) return Forward(&IAccessible::get_accDescription, child, description);
+        if (chart_ == nullptr) return RPC_E_DISCONNECTED;
+        return Text(description, Utf8ToWide(form::chart::Description(chart_->Rows())));
+    }
+    HRESULT STDMETHODCALLTYPE get_accValue(VARIANT child, BSTR* value) override {
+        if (!Self(child)) return Forward(&IAccessible::get_accValue, child, value);
+        if (chart_ == nullptr) return RPC_E_DISCONNECTED;
+        const std::string readout = chart_->Readout();
+        if (readout.empty()) {
+            if (value != nullptr) *value = nullptr;
+            return value == nullptr ? E_POINTER : S_FALSE;
+        }
+        return Text(value, Utf8ToWide(readout));
+    }
+    HRESULT STDMETHODCALLTYPE get_accRole(VARIANT child, VARIANT* role) override {
+        if (!Self(child)) return Forward(&IAccessible::get_accRole, child, role);
+        if (role == nullptr) return E_POINTER;
+        if (chart_ == nullptr) return RPC_E_DISCONNECTED;
+        VariantInit(role);
+        role->vt = VT_I4;
+        role->lVal = ROLE_SYSTEM_CHART;
+        return S_OK;
+    }
+
+    HRESULT STDMETHODCALLTYPE get_accParent(IDispatch** parent) override {
+        return Forward(&IAccessible::get_accParent, parent);
+    }
+    HRESULT STDMETHODCALLTYPE get_accChildCount(long* count) override {
+        return Forward(&IAccessible::get_accChildCount, count);
+    }
+    HRESULT STDMETHODCALLTYPE get_accChild(VARIANT child, IDispatch** dispatch) override {
+        return Forward(&IAccessible::get_accChild, child, dispatch);
+    }
+    HRESULT STDMETHODCALLTYPE get_accState(VARIANT child, VARIANT* state) override {
+        return Forward(&IAccessible::get_accState, child, state);
+    }
+    HRESULT STDMETHODCALLTYPE get_accHelp(VARIANT child, BSTR* help) override {
+        return Forward(&IAccessible::get_accHelp, child, help);
+    }
+    HRESULT STDMETHODCALLTYPE get_accHelpTopic(BSTR* file, VARIANT child, long* topic) override {
+        return Forward(&IAccessible::get_accHelpTopic, file, child, topic);
+    }
+    HRESULT STDMETHODCALLTYPE get_accKeyboardShortcut(VARIANT child, BSTR* shortcut) override {
+        return Forward(&IAccessible::get_accKeyboardShortcut, child, shortcut);
+    }
+    HRESULT STDMETHODCALLTYPE get_accFocus(VARIANT* focus) override { return Forward(&IAccessible::get_accFocus, focus); }
+    HRESULT STDMETHODCALLTYPE get_accSelection(VARIANT* selection) override {
+        return Forward(&IAccessible::get_accSelection, selection);
+    }
+    HRESULT STDMETHODCALLTYPE get_accDefaultAction(VARIANT child, BSTR* action) override {
+        return Forward(&IAccessible::get_accDefaultAction, child, action);
+    }
+    HRESULT STDMETHODCALLTYPE accSelect(long flags, VARIANT child) override {
+        return Forward(&IAccessible::accSelect, flags, child);
+    }
+    HRESULT STDMETHODCALLTYPE accLocation(long* left, long* top, long* width, long* height, VARIANT child) override {
+        return Forward(&IAccessible::accLocation, left, top, width, height, child);
+    }
+    HRESULT STDMETHODCALLTYPE accNavigate(long direction, VARIANT start, VARIANT* end) override {
+        return Forward(&IAccessible::accNavigate, direction, start, end);
+    }
+    HRESULT STDMETHODCALLTYPE accHitTest(long left, long top, VARIANT* child) override {
+        return Forward(&IAccessible::accHitTest, left, top, child);
+    }
+    HRESULT STDMETHODCALLTYPE accDoDefaultAction(VARIANT child) override {
+        return Forward(&IAccessible::accDoDefaultAction, child);
+    }
+    HRESULT STDMETHODCALLTYPE put_accName(VARIANT child, BSTR name) override {
+        return Forward(&IAccessible::put_accName, child, name);
+    }
+    HRESULT STDMETHODCALLTYPE put_accValue(VARIANT child, BSTR value) override {
+        return Forward(&IAccessible::put_accValue, child, value);
+    }
+
+private:
+    ~ChartAccessible() = default;
+
+    static bool Self(const VARIANT& child) { return child.vt == VT_I4 && child.lVal == CHILDID_SELF; }
+
+    static HRESULT Text(BSTR* out, const std::wstring& text) {
+        if (out == nullptr) return E_POINTER;
+        *out = SysAllocStringLen(text.data(), static_cast<UINT>(text.size()));
+        return *out != nullptr ? S_OK : E_OUTOFMEMORY;
+    }
+
+    template <class Method, class... Args>
+    HRESULT Forward(Method method, Args... args) {
+        if (standard_ == nullptr) return RPC_E_DISCONNECTED;
+        return (standard_->*method)(args...);
+    }
+
+    const ChartWindow* chart_;
+    IAccessible* standard_;
+    LONG references_ = 1;
+};
+
+namespace {
+
+constexpr wchar_t kFrameClass[] = L"ChartWindow";
+constexpr wchar_t kViewClass[] = L"ChartView";
+constexpr DWORD kFrameStyle = WS_OVERLAPPEDWINDOW | WS_CLIPCHILDREN;
+constexpr SIZE kFirstClientSize{800, 500};
+constexpr SIZE kSmallestViewSize{200, 150};
+constexpr int kGapBesideMain = 8;
+
+constexpr char kSaveImageItem[] = "Uložiť ako &obrázok…";
+constexpr char kSaveImageTitle[] = "Uložiť ako obrázok";
+constexpr char kDefaultImageName[] = "graf-sporenia.png";
+constexpr char kImageFilter[] = "Obrázok PNG (*.png)";
+constexpr char kNotSaved[] = "Súbor sa nepodarilo uložiť: ";
+constexpr char kImageNotMade[] = "obrázok sa nepodarilo vytvoriť.";
+
+HINSTANCE Instance() { return GetModuleHandleW(nullptr); }
+
+void RegisterClasses(WNDPROC frameProc, WNDPROC viewProc) {
+    WNDCLASSEXW frame{};
+    frame.cbSize = sizeof frame;
+    if (!GetClassInfoExW(Instance(), kFrameClass, &frame)) {
+        frame.lpfnWndProc = frameProc;
+        frame.hInstance = Instance();
+        frame.hIcon = static_cast<HICON>(LoadImageW(Instance(), L"MAINICON", IMAGE_ICON, GetSystemMetrics(SM_CXICON),
+                                                    GetSystemMetrics(SM_CYICON), LR_SHARED));
+        frame.hIconSm = static_cast<HICON>(LoadImageW(Instance(), L"MAINICON", IMAGE_ICON,
+                                                      GetSystemMetrics(SM_CXSMICON), GetSystemMetrics(SM_CYSMICON),
+                                                      LR_SHARED));
+        frame.hCursor = LoadCursorW(nullptr, IDC_ARROW);
+        frame.hbrBackground = nullptr;  // the view covers the client area
+        frame.lpszClassName = kFrameClass;
+        RegisterClassExW(&frame);
+    }
+    WNDCLASSEXW view{};
+    view.cbSize = sizeof view;
+    if (!GetClassInfoExW(Instance(), kViewClass, &view)) {
+        view.style = CS_HREDRAW | CS_VREDRAW;
+        view.lpfnWndProc = viewProc;
+        view.hInstance = Instance();
+        view.hCursor = LoadCursorW(nullptr, IDC_CROSS);
+        view.lpszClassName = kViewClass;
+        RegisterClassExW(&view);
+    }
+}
+
+std::optional<form::chart::CursorKey> CursorKeyOf(WPARAM key) {
+    using K = form::chart::CursorKey;
+    switch (key) {
+    case VK_LEFT: return K::Left;
+    case VK_RIGHT: return K::Right;
+    case VK_HOME: return K::Home;
+    case VK_END: return K::End;
+    case VK_PRIOR: return K::PageUp;
+    case VK_NEXT: return K::PageDown;
+    default: return std::nullopt;
+    }
+}
+
+bool AnyModifier() { return GetKeyState(VK_CONTROL) < 0 || GetKeyState(VK_MENU) < 0 || GetKeyState(VK_SHIFT) < 0; }
+
+// The system's own words for an error code.
+std::wstring SystemReason(DWORD code) {
+    wchar_t* text = nullptr;
+    const DWORD length = FormatMessageW(
+        FORMAT_MESSAGE_ALLOCATE_BUFFER | FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS, nullptr, code, 0,
+        reinterpret_cast<wchar_t*>(&text), 0, nullptr);
+    std::wstring reason = length > 0 && text != nullptr ? std::wstring(text, length) : L"";
+    LocalFree(text);
+    while (!reason.empty() && std::iswspace(reason.back())) reason.pop_back();
+    if (reason.empty()) reason = L"0x" + std::to_wstring(code);
+    return reason;
+}
+
+// Writes bytes to path whole or not at all: into a new file beside it, which
+// replaces path only once it is complete. Returns the reason of a failure.
+std::optional<std::wstring> WriteWhole(const std::wstring& path, const std::vector<unsigned char>& bytes) {
+    std::wstring temporary;
+    HANDLE file = INVALID_HANDLE_VALUE;
+    for (int attempt = 0; file == INVALID_HANDLE_VALUE; ++attempt) {
+        temporary = path + L"." + std::to_wstring(GetCurrentProcessId()) + L"-" + std::to_wstring(attempt) + L".tmp";
+        file = CreateFileW(temporary.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW, FILE_ATTRIBUTE_NORMAL, nullptr);
+        if (file == INVALID_HANDLE_VALUE && (GetLastError() != ERROR_FILE_EXISTS || attempt == 99))
+            return SystemReason(GetLastError());
+    }
+    DWORD error = ERROR_SUCCESS;
+    for (std::size_t done = 0; done < bytes.size() && error == ERROR_SUCCESS;) {
+        const auto chunk = static_cast<DWORD>(std::min<std::size_t>(bytes.size() - done, 1u << 20));
+        DWORD written = 0;
+        if (!WriteFile(file, bytes.data() + done, chunk, &written, nullptr) || written == 0)
+            error = GetLastError() != ERROR_SUCCESS ? GetLastError() : ERROR_WRITE_FAULT;
+        done += written;
+    }
+    if (error == ERROR_SUCCESS && !FlushFileBuffers(file)) error = GetLastError();
+    if (!CloseHandle(file) && error == ERROR_SUCCESS) error = GetLastError();
+    if (error == ERROR_SUCCESS &&
+        !MoveFileExW(temporary.c_str(), path.c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH))
+        error = GetLastError();
+    if (error == ERROR_SUCCESS) return std::nullopt;
+    DeleteFileW(temporary.c_str());
+    return SystemReason(error);
+}
+
+}  // namespace
+
+ChartWindow::ChartWindow(const form::ScheduleRows& rows, DialogFunction showDialog, MessageFontSource readMessageFont)
+    : rows_(rows), showDialog_(std::move(showDialog)), readMessageFont_(std::move(readMessageFont)) {
+    // Screen readers reach the chart's accessible object through COM.
+    comStarted_ = SUCCEEDED(CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED));
+    RegisterClasses(FrameProc, ViewProc);
+    RECT frame{0, 0, kFirstClientSize.cx, kFirstClientSize.cy};
+    AdjustWindowRectEx(&frame, kFrameStyle, FALSE, 0);
+    const std::wstring title = Utf8ToWide(form::chart::kAccessibleName);
+    CreateWindowExW(0, kFrameClass, title.c_str(), kFrameStyle, CW_USEDEFAULT, CW_USEDEFAULT,
+                    frame.right - frame.left, frame.bottom - frame.top, nullptr, nullptr, Instance(), this);
+    if (frame_ == nullptr) return;
+    CreateWindowExW(0, kViewClass, title.c_str(), WS_CHILD | WS_VISIBLE | WS_TABSTOP, 0, 0, kFirstClientSize.cx,
+                    kFirstClientSize.cy, frame_, nullptr, Instance(), this);
+    LayOut();
+}
+
+ChartWindow::~ChartWindow() {
+    if (frame_ != nullptr) DestroyWindow(frame_);
+    if (comStarted_) CoUninitialize();
+}
+
+void ChartWindow::ShowBeside(HWND main) {
+    if (frame_ == nullptr) return;
+    if (!IsWindowVisible(frame_) && !IsZoomed(frame_)) {
+        RECT mainFrame{};
+        GetWindowRect(main, &mainFrame);
+        RECT own{};
+        GetWindowRect(frame_, &own);
+        const LONG width = own.right - own.left;
+        const LONG height = own.bottom - own.top;
+        POINT at{mainFrame.right + kGapBesideMain, mainFrame.top};
+        MONITORINFO monitor{};
+        monitor.cbSize = sizeof monitor;
+        if (GetMonitorInfoW(MonitorFromWindow(main, MONITOR_DEFAULTTONEAREST), &monitor)) {
+            const RECT& room = monitor.rcWork;
+            if (at.x + width > room.right) at.x = std::max(room.left, room.right - width);
+            if (at.y + height > room.bottom) at.y = std::max(room.top, room.bottom - height);
+        }
+        SetWindowPos(frame_, nullptr, at.x, at.y, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+    }
+    GetCursorPos(&pointer_);
+    ShowWindow(frame_, IsIconic(frame_) ? SW_RESTORE : SW_SHOW);
+    SetForegroundWindow(frame_);
+    SetActiveWindow(frame_);
+    SetFocus(view_);
+}
+
+void ChartWindow::RowsChanged() {
+    const bool hadCursor = cursor_.has_value();
+    cursor_.reset();
+    LayOut();
+    if (view_ == nullptr) return;
+    InvalidateRect(view_, nullptr, FALSE);
+    NotifyWinEvent(EVENT_OBJECT_DESCRIPTIONCHANGE, view_, OBJID_CLIENT, CHILDID_SELF);
+    if (hadCursor) NotifyWinEvent(EVENT_OBJECT_VALUECHANGE, view_, OBJID_CLIENT, CHILDID_SELF);
+}
+
+void ChartWindow::LayOut() {
+    RECT client{};
+    if (view_ != nullptr) GetClientRect(view_, &client);
+    picture_ = form::chart::Layout(rows_, client.right, client.bottom, ChartMeasure());
+    overlay_ = cursor_ ? form::chart::CursorOverlay(picture_, rows_, *cursor_) : form::chart::Picture{};
+}
+
+std::string ChartWindow::Readout() const {
+    return cursor_ && *cursor_ <= rows_.Periods() ? form::PeriodReadout(rows_, *cursor_) : std::string();
+}
+
+void ChartWindow::SetCursor(std::optional<std::size_t> period) {
+    if (period == cursor_) return;
+    cursor_ = period;
+    overlay_ = cursor_ ? form::chart::CursorOverlay(picture_, rows_, *cursor_) : form::chart::Picture{};
+    if (view_ == nullptr) return;
+    InvalidateRect(view_, nullptr, FALSE);
+    NotifyWinEvent(EVENT_OBJECT_VALUECHANGE, view_, OBJID_CLIENT, CHILDID_SELF);
+}
+
+std::optional<std::wstring> ChartWindow::SaveImage(const std::wstring& path) const {
+    RECT client{};
+    GetClientRect(view_, &client);
+    const auto png = ChartPng(rows_, client.right, client.bottom);
+    if (!png) return Utf8ToWide(kImageNotMade);
+    return WriteWhole(path, *png);
+}
+
+HMENU ChartWindow::CreateContextMenu() const {
+    const HMENU menu = CreatePopupMenu();
+    AppendMenuW(menu, MF_STRING | (rows_.Empty() ? MF_GRAYED : MF_ENABLED), kSaveImageCommand,
+                Utf8ToWide(kSaveImageItem).c_str());
+    AppendMenuW(menu, MF_SEPARATOR, 0, nullptr);
+    AppendScheduleItems(menu, rows_);
+    return menu;
+}
+
+bool ChartWindow::RunCommand(UINT command) {
+    if (command == kSaveImageCommand) {
+        AskAndSaveImage();
+        return true;
+    }
+    return RunScheduleCommand(frame_, command, rows_);
+}
+
+void ChartWindow::AskAndSaveImage() {
+    std::wstring file = Utf8ToWide(kDefaultImageName);
+    file.resize(32768, L'\0');
+    // The filter: its name, then its pattern, each ending with a null, and one more at the end.
+    const std::wstring filter = Utf8ToWide(kImageFilter) + std::wstring(L"\0*.png\0", 7);
+    const std::wstring title = Utf8ToWide(kSaveImageTitle);
+    OPENFILENAMEW dialog{};
+    dialog.lStructSize = sizeof dialog;
+    dialog.hwndOwner = frame_;
+    dialog.lpstrFilter = filter.c_str();
+    dialog.lpstrFile = file.data();
+    dialog.nMaxFile = static_cast<DWORD>(file.size());
+    dialog.lpstrTitle = title.c_str();
+    dialog.lpstrDefExt = L"png";
+    dialog.Flags = OFN_EXPLORER | OFN_OVERWRITEPROMPT | OFN_PATHMUSTEXIST | OFN_NOCHANGEDIR | OFN_HIDEREADONLY;
+    if (!GetSaveFileNameW(&dialog)) return;
+    const std::wstring path = file.c_str();
+    if (const auto reason = SaveImage(path)) {
+        const DialogRequest request{frame_, &form::kInformation, Utf8ToWide(form::chart::kAccessibleName),
+                                    Utf8ToWide(kNotSaved) + *reason, readMessageFont_()};
+        showDialog_(request);
+    }
+}
+
+LRESULT CALLBACK ChartWindow::FrameProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+    if (message == WM_NCCREATE) {
+        auto* chart = static_cast<ChartWindow*>(reinterpret_cast<const CREATESTRUCTW*>(lParam)->lpCreateParams);
+        chart->frame_ = window;
+        SetWindowLongPtrW(window, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(chart));
+    }
+    auto* chart = reinterpret_cast<ChartWindow*>(GetWindowLongPtrW(window, GWLP_USERDATA));
+    return chart != nullptr ? chart->HandleFrameMessage(message, wParam, lParam)
+                            : DefWindowProcW(window, message, wParam, lParam);
+}
+
+LRESULT CALLBACK ChartWindow::ViewProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+    if (message == WM_NCCREATE) {
+        auto* chart = static_cast<ChartWindow*>(reinterpret_cast<const CREATESTRUCTW*>(lParam)->lpCreateParams);
+        chart->view_ = window;
+        SetWindowLongPtrW(window, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(chart));
+    }
+    auto* chart = reinterpret_cast<ChartWindow*>(GetWindowLongPtrW(window, GWLP_USERDATA));
+    return chart != nullptr ? chart->HandleViewMessage(message, wParam, lParam)
+                            : DefWindowProcW(window, message, wParam, lParam);
+}
+
+LRESULT ChartWindow::HandleFrameMessage(UINT message, WPARAM wParam, LPARAM lParam) {
+    const HWND frame = frame_;
+    switch (message) {
+    case WM_SIZE:
+        if (view_ != nullptr) MoveWindow(view_, 0, 0, LOWORD(lParam), HIWORD(lParam), TRUE);
+        return 0;
+    case WM_SETFOCUS:
+        if (view_ != nullptr) SetFocus(view_);
+        return 0;
+    case WM_GETMINMAXINFO: {
+        RECT smallest{0, 0, kSmallestViewSize.cx, kSmallestViewSize.cy};
+        AdjustWindowRectEx(&smallest, kFrameStyle, FALSE, 0);
+        auto* limits = reinterpret_cast<MINMAXINFO*>(lParam);
+        limits->ptMinTrackSize = {smallest.right - smallest.left, smallest.bottom - smallest.top};
+        return 0;
+    }
+    case WM_CLOSE:
+        // Closed, it only hides: opened again, it shows the rows of that time.
+        ShowWindow(frame, SW_HIDE);
+        return 0;
+    case WM_NCDESTROY:
+        SetWindowLongPtrW(frame, GWLP_USERDATA, 0);
+        frame_ = nullptr;
+        break;
+    default:
+        break;
+    }
+    return DefWindowProcW(frame, message, wParam, lParam);
+}
+
+LRESULT ChartWindow::HandleViewMessage(UINT message, WPARAM wParam, LPARAM lParam) {
+    const HWND view = view_;
+    switch (message) {
+    case WM_SIZE:
+        LayOut();
+        return 0;
+    case WM_ERASEBKGND:
+        return 1;  // the painting covers it all
+    case WM_PAINT:
+        Paint();
+        return 0;
+    case WM_SETFOCUS:
+    case WM_KILLFOCUS:
+        InvalidateRect(view, nullptr, FALSE);  // the focus frame
+        return 0;
+    case WM_GETDLGCODE:
+        return DLGC_WANTARROWS | DLGC_WANTCHARS;
+    case WM_KEYDOWN:
+        if (OnKey(wParam)) return 0;
+        break;
+    case WM_KEYUP:
+        if (wParam == VK_APPS) return MenuKeyReleased(view, [&] { return DefWindowProcW(view, message, wParam, lParam); });
+        break;
+    case WM_MOUSEMOVE: {
+        // Only a pointer that moved chooses: the system also reports a pointer
+        // standing still when the window appears or changes under it.
+        POINT at{static_cast<short>(LOWORD(lParam)), static_cast<short>(HIWORD(lParam))};
+        ClientToScreen(view, &at);
+        if (at.x == pointer_.x && at.y == pointer_.y) return 0;
+        pointer_ = at;
+        if (const auto period = form::chart::PeriodAt(picture_, static_cast<short>(LOWORD(lParam)))) SetCursor(period);
+        return 0;
+    }
+    case WM_LBUTTONDOWN:
+        SetFocus(view);
+        return 0;
+    case WM_CONTEXTMENU:
+        ShowContextMenu(lParam);
+        return 0;
+    case WM_GETOBJECT:
+        if (static_cast<LONG>(static_cast<DWORD>(lParam)) == OBJID_CLIENT) {
+            if (accessible_ == nullptr) {
+                IAccessible* standard = nullptr;
+                if (SUCCEEDED(CreateStdAccessibleObject(view, OBJID_CLIENT, __uuidof(IAccessible),
+                                                        reinterpret_cast<void**>(&standard))))
+                    accessible_ = new ChartAccessible(this, standard);
+            }
+            if (accessible_ != nullptr)
+                return LresultFromObject(__uuidof(IAccessible), wParam, static_cast<IAccessible*>(accessible_));
+        }
+        break;
+    case WM_NCDESTROY:
+        if (accessible_ != nullptr) {
+            accessible_->Disconnect();
+            accessible_->Release();
+            accessible_ = nullptr;
+        }
+        SetWindowLongPtrW(view, GWLP_USERDATA, 0);
+        view_ = nullptr;
+        break;
+    default:
+        break;
+    }
+    return DefWindowProcW(view, message, wParam, lParam);
+}
+
+bool ChartWindow::OnKey(WPARAM key) {
+    if (AnyModifier()) return false;
+    if (key == VK_ESCAPE) {
+        SendMessageW(frame_, WM_CLOSE, 0, 0);
+        return true;
+    }
+    const auto cursorKey = CursorKeyOf(key);
+    if (!cursorKey) return false;
+    SetCursor(form::chart::MoveCursor(cursor_, *cursorKey, rows_.Periods()));
+    return true;
+}
+
+void ChartWindow::ShowContextMenu(LPARAM at) {
+    const HMENU menu = CreateContextMenu();
+    const UINT command = TrackContextMenu(menu, view_, ContextMenuPlace(view_, at));
+    DestroyMenu(menu);
+    if (command != 0) RunCommand(command);
+}
+
+// Drawn whole into a bitmap first, then shown in one go: no flicker on resizing.
+void ChartWindow::Paint() {
+    PAINTSTRUCT paint{};
+    const HDC dc = BeginPaint(view_, &paint);
+    RECT client{};
+    GetClientRect(view_, &client);
+    const HDC memory = CreateCompatibleDC(dc);
+    const HBITMAP bitmap = CreateCompatibleBitmap(dc, std::max(1L, client.right), std::max(1L, client.bottom));
+    const HGDIOBJ old = SelectObject(memory, bitmap);
+    const form::chart::Rgba white = form::chart::Colour(form::chart::Ink::Background);
+    const HBRUSH background = CreateSolidBrush(RGB(white.r, white.g, white.b));
+    FillRect(memory, &client, background);
+    DeleteObject(background);
+    PaintPicture(memory, {0, 0}, picture_);
+    PaintPicture(memory, {0, 0}, overlay_);
+    if (GetFocus() == view_ && !cursor_ && picture_.periods > 0) {
+        // Where the keyboard is: a dotted frame round the plot until a period is chosen.
+        const auto& plot = picture_.plot;
+        RECT around{static_cast<LONG>(plot.left) - 2, static_cast<LONG>(plot.top) - 2,
+                    static_cast<LONG>(plot.Right()) + 3, static_cast<LONG>(plot.Bottom()) + 3};
+        DrawFocusRect(memory, &around);
+    }
+    BitBlt(dc, 0, 0, client.right, client.bottom, memory, 0, 0, SRCCOPY);
+    SelectObject(memory, old);
+    DeleteObject(bitmap);
+    DeleteDC(memory);
+    EndPaint(view_, &paint);
+}
+
+}  // namespace win32

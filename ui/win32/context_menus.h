@@ -1,0 +1,57 @@
+#pragma once
+// Memo1's context menu and what the chart window's shares with it. A read-only
+// edit's own menu cannot be extended, so Memo1's is made here: the items the
+// system's menu of a read-only edit has, enabled as it enables them, then
+// "Graf…" and the schedule's three ways out (schedule_export.h).
+
+#include <windows.h>
+
+#include <functional>
+
+#include "form/schedule_rows.h"
+
+namespace win32 {
+
+// The items' command identifiers, clear of the window's own and of the schedule's.
+// The chart's command has its four low bits clear, as a system menu item's must.
+inline constexpr UINT kUndoCommand = 0x7001;
+inline constexpr UINT kCutCommand = 0x7002;
+inline constexpr UINT kCopyCommand = 0x7003;
+inline constexpr UINT kPasteCommand = 0x7004;
+inline constexpr UINT kDeleteCommand = 0x7005;
+inline constexpr UINT kSelectAllCommand = 0x7006;
+inline constexpr UINT kOpenChartCommand = 0x7010;
+inline constexpr UINT kSaveImageCommand = 0x7020;
+
+// Memo1's menu for the read-only box memo: "Späť", "Vystrihnúť", "Kopírovať",
+// "Prilepiť", "Odstrániť", "Vybrať všetko" (only copying a selection and selecting
+// what is not yet all selected are enabled), "Graf…" with its key Ctrl+G, and the
+// schedule's three items for rows. The caller destroys it.
+HMENU CreateMemo1Menu(HWND memo, const form::ScheduleRows& rows);
+
+// Carries out one of the standard items on the edit control; false if command is
+// none of them.
+bool RunEditCommand(HWND edit, UINT command);
+
+// Where a context menu asked for with WM_CONTEXTMENU's lParam opens: at the
+// pointer, or from the keyboard (Shift+F10, the menu key) below the caret when it
+// is in sight in control, else at control's top left corner. Screen coordinates.
+POINT ContextMenuPlace(HWND control, LPARAM at);
+
+// Whether WM_CONTEXTMENU's lParam comes from the keyboard.
+bool FromKeyboard(LPARAM at);
+
+// The menu key asks for a context menu when released: where the default handling
+// of its release sends no WM_CONTEXTMENU, the window is sent one from the keyboard.
+// defaultHandling runs the window's default handling of the release.
+LRESULT MenuKeyReleased(HWND window, const std::function<LRESULT()>& defaultHandling);
+
+// Shows menu at place, owned by owner, until an item is chosen or the menu is
+// dismissed; returns the chosen command, 0 for none. Adjacent separators, and
+// separators at either end, are dropped first.
+UINT TrackContextMenu(HMENU menu, HWND owner, POINT place);
+
+// Adds "Graf…" to window's system menu, before its last separator and "Zavrieť".
+void AddChartToSystemMenu(HWND window);
+
+}  // namespace win32
