@@ -5,7 +5,6 @@
 #include <commdlg.h>
 
 #include <algorithm>
-#include <cwctype>
 #include <string>
 #include <vector>
 
@@ -238,48 +237,6 @@ std::optional<form::chart::CursorKey> CursorKeyOf(WPARAM key) {
 
 bool AnyModifier() { return GetKeyState(VK_CONTROL) < 0 || GetKeyState(VK_MENU) < 0 || GetKeyState(VK_SHIFT) < 0; }
 
-// The system's own words for an error code.
-std::wstring SystemReason(DWORD code) {
-    wchar_t* text = nullptr;
-    const DWORD length = FormatMessageW(
-        FORMAT_MESSAGE_ALLOCATE_BUFFER | FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS, nullptr, code, 0,
-        reinterpret_cast<wchar_t*>(&text), 0, nullptr);
-    std::wstring reason = length > 0 && text != nullptr ? std::wstring(text, length) : L"";
-    LocalFree(text);
-    while (!reason.empty() && std::iswspace(reason.back())) reason.pop_back();
-    if (reason.empty()) reason = L"0x" + std::to_wstring(code);
-    return reason;
-}
-
-// Writes bytes to path whole or not at all: into a new file beside it, which
-// replaces path only once it is complete. Returns the reason of a failure.
-std::optional<std::wstring> WriteWhole(const std::wstring& path, const std::vector<unsigned char>& bytes) {
-    std::wstring temporary;
-    HANDLE file = INVALID_HANDLE_VALUE;
-    for (int attempt = 0; file == INVALID_HANDLE_VALUE; ++attempt) {
-        temporary = path + L"." + std::to_wstring(GetCurrentProcessId()) + L"-" + std::to_wstring(attempt) + L".tmp";
-        file = CreateFileW(temporary.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW, FILE_ATTRIBUTE_NORMAL, nullptr);
-        if (file == INVALID_HANDLE_VALUE && (GetLastError() != ERROR_FILE_EXISTS || attempt == 99))
-            return SystemReason(GetLastError());
-    }
-    DWORD error = ERROR_SUCCESS;
-    for (std::size_t done = 0; done < bytes.size() && error == ERROR_SUCCESS;) {
-        const auto chunk = static_cast<DWORD>(std::min<std::size_t>(bytes.size() - done, 1u << 20));
-        DWORD written = 0;
-        if (!WriteFile(file, bytes.data() + done, chunk, &written, nullptr) || written == 0)
-            error = GetLastError() != ERROR_SUCCESS ? GetLastError() : ERROR_WRITE_FAULT;
-        done += written;
-    }
-    if (error == ERROR_SUCCESS && !FlushFileBuffers(file)) error = GetLastError();
-    if (!CloseHandle(file) && error == ERROR_SUCCESS) error = GetLastError();
-    if (error == ERROR_SUCCESS &&
-        !MoveFileExW(temporary.c_str(), path.c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH))
-        error = GetLastError();
-    if (error == ERROR_SUCCESS) return std::nullopt;
-    DeleteFileW(temporary.c_str());
-    return SystemReason(error);
-}
-
 }  // namespace
 
 ChartWindow::ChartWindow(const form::ScheduleRows& rows, DialogFunction showDialog, MessageFontSource readMessageFont)
@@ -364,7 +321,7 @@ std::optional<std::wstring> ChartWindow::SaveImage(const std::wstring& path) con
     GetClientRect(view_, &client);
     const auto png = ChartPng(rows_, client.right, client.bottom);
     if (!png) return Utf8ToWide(kImageNotMade);
-    return WriteWhole(path, *png);
+    return SaveWhole(path, std::string_view(reinterpret_cast<const char*>(png->data()), png->size()));
 }
 
 HMENU ChartWindow::CreateContextMenu() const {
@@ -381,7 +338,7 @@ bool ChartWindow::RunCommand(UINT command) {
         AskAndSaveImage();
         return true;
     }
-    return RunScheduleCommand(frame_, command, rows_);
+    return RunScheduleCommand(frame_, command, rows_, ExportSurroundings{showDialog_});
 }
 
 void ChartWindow::AskAndSaveImage() {

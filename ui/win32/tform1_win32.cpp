@@ -348,7 +348,7 @@ void TForm1::RunMemo1Command(UINT command) {
         OpenChart();
         return;
     }
-    RunScheduleCommand(window_, command, Schedule());
+    RunScheduleCommand(window_, command, Schedule(), ExportSurroundings{showDialog_});
 }
 
 void TForm1::Present(const form::DialogDescription& dialog, std::string_view text) {
