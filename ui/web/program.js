@@ -6,6 +6,7 @@ import { showDialog } from './dialog.js';
 import { fitLabelFont, fitToWidth } from './layout.js';
 import { notify } from './notify.js';
 import { keepForOffline } from './offline.js';
+import { startScheduleTools } from './tools.js';
 import { buildWindow } from './window.js';
 
 // The decimal and thousands separators of the browser's language, read again
@@ -40,10 +41,13 @@ export function startProgram(module) {
   const { fields } = form;
   let ended = false;
   let dialogOpen = false;
+  /** @type {ReturnType<typeof startScheduleTools> | null} */
+  let tools = null;
   const fit = () => fitToWidth(form.clip, form.frame);
 
   function endProgram() {
     ended = true;
+    if (tools) tools.end();
     window.removeEventListener('resize', fit);
     notify('ended');
   }
@@ -70,6 +74,7 @@ export function startProgram(module) {
       outcome = { texts: {}, error: dialogs.outOfMemoryText };
     }
     for (const [name, text] of Object.entries(outcome.texts)) fields.get(name).value = text;
+    if (tools) tools.scheduleChanged();
     /** @param {boolean} endsProgram */
     const answered = (endsProgram) => {
       dialogOpen = false;
@@ -95,6 +100,8 @@ export function startProgram(module) {
   fitLabelFont(form.client, labelControls.map((control, i) => ({ control, label: form.labels[i] })));
   fit();
   window.addEventListener('resize', fit);
+  tools = startScheduleTools(module, description, formatSeparators);
+  tools.openLink();
 
   // First focus: the first control in tab order, its whole text selected.
   form.first.focus();
