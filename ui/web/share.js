@@ -46,7 +46,8 @@ export function wellFormed(text) {
  */
 export function shareAddress(page, texts, decimal) {
   const encode = (/** @type {string} */ text) => encodeURIComponent(wellFormed(text));
-  const parts = [`v=${VERSION}`, `d=${encode(decimal)}`];
+  // A comma or a point stands as it is: both may stand in a fragment.
+  const parts = [`v=${VERSION}`, `d=${encode(decimal).replace(/%2C/g, ',')}`];
   for (const [key, name] of INPUT_KEYS) parts.push(`${key}=${encode(texts[name])}`);
   return `${page.split('#')[0]}#${parts.join('&')}`;
 }
