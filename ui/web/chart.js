@@ -171,7 +171,20 @@ export function createChartPanel(module) {
     event.preventDefault();
     setCursor(module.chartMoveCursor(cursor, event.key));
   });
+  // Only a pointer that moves chooses a period: some engines send a move when
+  // the page scrolls under a pointer at rest (focusing the chart scrolls it).
+  let pointerAt = '';
+  let pointerMoved = false;
+  /** @param {PointerEvent} event */
+  const notePointer = (event) => {
+    const at = `${event.screenX},${event.screenY}`;
+    pointerMoved = at !== pointerAt;
+    pointerAt = at;
+  };
+  document.addEventListener('pointermove', notePointer, true);
+  document.addEventListener('pointerdown', notePointer, true);
   svg.addEventListener('pointermove', (event) => {
+    if (!pointerMoved) return;
     const box = svg.getBoundingClientRect();
     if (box.width <= 0) return;
     const x = (event.clientX - box.left) * (Number(svg.getAttribute('width')) / box.width);
@@ -179,9 +192,10 @@ export function createChartPanel(module) {
     if (period > 0) setCursor(period);
   });
   if (typeof ResizeObserver === 'function') {
-    new ResizeObserver(() => {
+    // Laid out in the next frame: the new height would else be observed again in this one.
+    new ResizeObserver(() => requestAnimationFrame(() => {
       if (!panel.hidden && chart.clientWidth !== laidOutWidth) layOut();
-    }).observe(chart);
+    })).observe(chart);
   }
   window.addEventListener('resize', () => {
     if (!panel.hidden) layOut();

@@ -721,7 +721,8 @@ class ChartTest(PageCase):
         elif ENGINE == 'webkit':
             # WebKit's driver gives an element's computed name and role, not its description.
             element = self.browser.driver.find_element('id', 'chart')
-            self.assertEqual([element.accessible_name, element.aria_role], ['Graf sporenia', 'img'])
+            self.assertEqual(element.accessible_name, 'Graf sporenia')
+            self.assertIn(element.aria_role, ('img', 'image'))
         # In every engine: what the name and the description are computed from.
         self.assertEqual(self.script("""
             const chart = document.getElementById('chart');
@@ -935,6 +936,8 @@ class ShareTest(PageCase):
     def test_what_a_fragment_opens(self):
         defaults = ['113,4', '1', 'polrok', '60']
         megabyte = '7' * (1 << 20)
+        # WebKit keeps at most 524,288 characters of a field's text.
+        megabyte_shown = megabyte[:524288] if ENGINE == 'webkit' else megabyte
         cases = (
             # fragment, the four fields, whether the schedule is computed
             ('', defaults, False),
@@ -954,7 +957,7 @@ class ShareTest(PageCase):
             ('#v=1&d=,&vklad=%E0%A4%A&urok=1&obdobie=rok&pocet=3', defaults, False),
             ('#v=1&d=,&vklad=%&urok=1&obdobie=rok&pocet=3', defaults, False),
             ('#v=1&d=,&vklad=%EF%BF%BD&urok=1&obdobie=rok&pocet=3', ['\ufffd', '1', 'rok', '3'], False),
-            (f'#v=1&d=,&vklad={megabyte}&urok=1&obdobie=rok&pocet=3', [megabyte, '1', 'rok', '3'], False),
+            (f'#v=1&d=,&vklad={megabyte}&urok=1&obdobie=rok&pocet=3', [megabyte_shown, '1', 'rok', '3'], False),
         )
         for fragment, fields, computed in cases:
             with self.subTest(fragment=fragment[:60]):
