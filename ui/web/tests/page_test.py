@@ -935,7 +935,7 @@ class ShareTest(PageCase):
 
     def test_what_a_fragment_opens(self):
         defaults = ['113,4', '1', 'polrok', '60']
-        megabyte = '7' * (1 << 20)
+        megabyte = '7' * 1_000_000  # Firefox opens no address longer than 2^20 characters
         # WebKit keeps at most 524,288 characters of a field's text.
         megabyte_shown = megabyte[:524288] if ENGINE == 'webkit' else megabyte
         cases = (
