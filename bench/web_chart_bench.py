@@ -24,15 +24,21 @@ SET_TEXT = """
     document.getElementById(name).value = text;
     done();"""
 
-# Runs the action, then gives the milliseconds to the end of its task and to
-# the frame after the next paint.
+# Runs the action, then gives the milliseconds until the chart is drawn for the
+# panel's width and until the frame after that is painted.
 TIMED = """
     const [action, done] = arguments;
+    const chart = document.getElementById('chart');
     const start = performance.now();
-    if (action === 'open') document.getElementById('chart-button').click();
-    else document.getElementById('chart').style.width = action;
-    const drawn = performance.now() - start;
-    requestAnimationFrame(() => setTimeout(() => done([drawn, performance.now() - start])));"""
+    if (action === 'open') chart.ownerDocument.getElementById('chart-button').click();
+    else chart.style.width = action;
+    const fits = () => Number(chart.querySelector('svg').getAttribute('width')) === Math.max(480, Math.floor(chart.clientWidth));
+    const settled = () => {
+      if (!fits()) return requestAnimationFrame(settled);
+      const drawn = performance.now() - start;
+      requestAnimationFrame(() => setTimeout(() => done([drawn, performance.now() - start])));
+    };
+    settled();"""
 
 
 def chart_times(engine, url, periods, runs):
@@ -54,7 +60,8 @@ def chart_times(engine, url, periods, runs):
                                 '.map((line) => line.getAttribute("points").split(" ").length)')
         print(f'{periods} periods, polylines of {points} points (ms, median of {runs}): opening drawn '
               f'{statistics.median(t[0] for t in opened):.1f}, painted {statistics.median(t[1] for t in opened):.1f}; '
-              f'a new width painted {statistics.median(t[1] for t in resized):.1f}')
+              f'a new width drawn {statistics.median(t[0] for t in resized):.1f}, '
+              f'painted {statistics.median(t[1] for t in resized):.1f}')
     finally:
         browser.quit()
 

@@ -138,8 +138,12 @@ export function createChartPanel(module) {
   let laidOutWidth = 0;
   let stale = true;
 
+  // Narrower than this (a phone), the chart is laid out at this width and shown
+  // scaled down as a whole: its smallest text would not fit across otherwise.
+  const narrowest = 480;
+
   function layOut() {
-    const width = Math.max(200, Math.floor(chart.clientWidth));
+    const width = Math.max(narrowest, Math.floor(chart.clientWidth));
     const height = Math.round(Math.max(260, Math.min(width * 0.56, window.innerHeight - 24)));
     laidOutWidth = chart.clientWidth;
     stale = false;

@@ -734,10 +734,15 @@ class ChartTest(PageCase):
         self.click('Button1')
         self.open_chart()
         sizes = []
-        for width in ('400px', '1200px'):
+        for width in ('300px', '1200px'):
             self.script('document.getElementById("chart").style.width = arguments[0]', width)
-            self.browser.wait_for('return Number(document.querySelector("#chart svg").getAttribute("width"))'
-                                  ' === document.getElementById("chart").clientWidth')
+            # A panel narrower than 480 pixels shows the chart laid out for 480, scaled down to fit.
+            self.browser.wait_for('const chart = document.getElementById("chart");'
+                                  'return Number(chart.querySelector("svg").getAttribute("width"))'
+                                  ' === Math.max(480, Math.floor(chart.clientWidth))')
+            self.assertLessEqual(self.script('const chart = document.getElementById("chart");'
+                                             'return chart.querySelector("svg").getBoundingClientRect().width'
+                                             ' - chart.clientWidth'), 0)
             sizes.append(self.drawing()['valueLabels'][0][2])
         self.assertEqual(sizes[0], 12)
         self.assertGreater(sizes[1], 16)
