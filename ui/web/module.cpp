@@ -14,12 +14,16 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 #include "core/extended.h"
+#include "form/chart.h"
 #include "form/dialogs.h"
 #include "form/form1_layout.h"
 #include "form/handlers.h"
 #include "form/runner.h"
+#include "form/schedule_table.h"
 
 namespace {
 
@@ -177,6 +181,7 @@ public:
         if (message_) outcome.set("message", String(*message_));
         return outcome;
     }
+    bool HasMessage() const { return message_.has_value(); }
 
 private:
     std::string ControlText(ControlId id) const override {
@@ -194,6 +199,19 @@ private:
     std::optional<std::string> message_;
 };
 
+// The last click's schedule (rows written before an error included) and the
+// chart last laid out from it, for the panel and the table beside the window.
+form::ScheduleRows lastSchedule;
+unsigned scheduleVersion = 0;
+form::chart::Picture lastPicture;
+
+void KeepSchedule(const form::ScheduleRows& rows) {
+    form::ScheduleRows kept = rows;
+    lastSchedule = std::move(kept);
+    lastPicture = {};
+    ++scheduleVersion;
+}
+
 core::FormatSettings Settings(const val& decimalSeparator, const val& thousandSeparator) {
     core::FormatSettings settings;
     settings.decimalSeparator = TextOf(decimalSeparator);
@@ -207,20 +225,29 @@ core::FormatSettings Settings(const val& decimalSeparator, const val& thousandSe
 // in the error's message and in the dialog's text) ends in the error dialog of
 // running out of memory, with the boxes as the handler left them where that
 // still fits.
+//
+// The rows of a click on "Prepočítaj" are kept for the chart and the table
+// beside the window. A quiet run (inputs opened from a link) is one that may
+// open no dialog: if it would, it hands back null and changes nothing.
 val Run(form::Handler handler, const val& readText, const val& decimalSeparator,
-        const val& thousandSeparator) {
+        const val& thousandSeparator, bool quiet = false) {
     PageView view(readText);
+    const bool schedule = handler == &form::Button1Click;
     try {
         const auto errorMessage = form::RunHandler(handler, view, Settings(decimalSeparator, thousandSeparator));
         val outcome = view.Outcome();
+        if (quiet && (errorMessage || view.HasMessage())) return val::null();
         if (errorMessage) outcome.set("error", String(form::ErrorDialogText(*errorMessage, kLineBreak)));
+        if (schedule) KeepSchedule(view.Schedule());
         return outcome;
     } catch (const std::bad_alloc&) {
         // Whatever this attempt held has been freed on the way out.
     }
+    if (quiet) return val::null();
     val outcome = val::object();
     try {
         outcome = view.Outcome();
+        if (schedule) KeepSchedule(view.Schedule());
     } catch (const std::bad_alloc&) {
         outcome.set("texts", val::object());
     }
@@ -245,6 +272,207 @@ val Click(const std::string& button, const val& readText, const val& decimalSepa
     return nothing;
 }
 
+// A click on "Prepočítaj" with the texts of an opened link: its outcome as
+// click gives it, or null where it would open a dialog (nothing is changed then).
+val QuietClick(const std::string& button, const val& readText, const val& decimalSeparator,
+               const val& thousandSeparator) {
+    for (const form::ControlLayout& control : form::kControls)
+        if (control.name == button)
+            if (const auto handler = ClickHandler(control.id))
+                return Run(*handler, readText, decimalSeparator, thousandSeparator, true);
+    return val::null();
+}
+
+// The chart and the table of the last schedule, as the page draws and lists them.
+
+std::string_view InkName(form::chart::Ink ink) {
+    using form::chart::Ink;
+    switch (ink) {
+        case Ink::Background: return "background";
+        case Ink::Text: return "text";
+        case Ink::Axis: return "axis";
+        case Ink::Grid: return "grid";
+        case Ink::Balance: return "balance";
+        case Ink::Deposited: return "deposited";
+        case Ink::Interest: return "interest";
+        case Ink::Cursor: return "cursor";
+    }
+    return {};
+}
+
+// x0, y0, x1, y1, ... copied out of the module's memory in one go.
+val Coordinates(const std::vector<form::chart::Point>& points) {
+    static_assert(sizeof(form::chart::Point) == 2 * sizeof(double));
+    const auto first = reinterpret_cast<const double*>(points.data());
+    return val::global("Float64Array").new_(val(emscripten::typed_memory_view(2 * points.size(), first)));
+}
+
+val RectOf(const form::chart::Rect& rect) {
+    val box = val::object();
+    box.set("left", rect.left);
+    box.set("top", rect.top);
+    box.set("width", rect.width);
+    box.set("height", rect.height);
+    return box;
+}
+
+val PictureOf(const form::chart::Picture& picture) {
+    val areas = val::array();
+    for (const auto& area : picture.areas) {
+        val item = val::object();
+        item.set("points", Coordinates(area.outline));
+        item.set("ink", String(InkName(area.ink)));
+        areas.call<void>("push", item);
+    }
+    val segments = val::array();
+    for (const auto& segment : picture.segments) {
+        val item = val::object();
+        item.set("x1", segment.from.x);
+        item.set("y1", segment.from.y);
+        item.set("x2", segment.to.x);
+        item.set("y2", segment.to.y);
+        item.set("ink", String(InkName(segment.ink)));
+        item.set("dashed", segment.stroke == form::chart::Stroke::Dashed);
+        item.set("width", segment.width);
+        segments.call<void>("push", item);
+    }
+    val polylines = val::array();
+    for (const auto& line : picture.polylines) {
+        val item = val::object();
+        item.set("points", Coordinates(line.points));
+        item.set("ink", String(InkName(line.ink)));
+        item.set("dashed", line.stroke == form::chart::Stroke::Dashed);
+        item.set("width", line.width);
+        polylines.call<void>("push", item);
+    }
+    val texts = val::array();
+    for (const auto& text : picture.texts) {
+        val item = val::object();
+        item.set("text", String(text.text));
+        item.set("box", RectOf(text.box));
+        item.set("align", String(text.align == form::chart::Align::Start    ? "start"
+                                 : text.align == form::chart::Align::Middle ? "middle"
+                                                                            : "end"));
+        item.set("size", text.pixelSize);
+        item.set("bold", text.bold);
+        texts.call<void>("push", item);
+    }
+    val result = val::object();
+    result.set("width", picture.width);
+    result.set("height", picture.height);
+    result.set("periods", static_cast<double>(picture.periods));
+    result.set("plot", RectOf(picture.plot));
+    result.set("areas", areas);
+    result.set("segments", segments);
+    result.set("polylines", polylines);
+    result.set("texts", texts);
+    return result;
+}
+
+// Each ink's colour as red, green, blue and opacity (0 to 1).
+val ChartColours() {
+    using form::chart::Ink;
+    val colours = val::object();
+    for (const Ink ink : {Ink::Background, Ink::Text, Ink::Axis, Ink::Grid, Ink::Balance, Ink::Deposited,
+                          Ink::Interest, Ink::Cursor}) {
+        const form::chart::Rgba c = form::chart::Colour(ink);
+        val colour = val::array();
+        colour.call<void>("push", c.r);
+        colour.call<void>("push", c.g);
+        colour.call<void>("push", c.b);
+        colour.call<void>("push", c.a / 255.0);
+        colours.set(String(InkName(ink)), colour);
+    }
+    return colours;
+}
+
+// The chart of the last schedule in an area of width x height; measure(text,
+// pixelSize) gives a text's width in the page's font.
+val ChartPicture(double width, double height, const val& measure) {
+    lastPicture = form::chart::Layout(lastSchedule, width, height, [&measure](std::string_view text, double size) {
+        return measure(String(text), size).as<double>();
+    });
+    return PictureOf(lastPicture);
+}
+
+// What a chosen period adds to the picture last laid out.
+val ChartCursor(double period) {
+    if (!(period >= 1)) return PictureOf({});
+    return PictureOf(form::chart::CursorOverlay(lastPicture, lastSchedule, static_cast<std::size_t>(period)));
+}
+
+// The period under x in the picture last laid out; 0 for none.
+double ChartPeriodAt(double x) {
+    const auto period = form::chart::PeriodAt(lastPicture, x);
+    return period ? static_cast<double>(*period) : 0;
+}
+
+// The keyboard cursor after a key ("ArrowLeft", "Home", ...); 0 for none.
+double ChartMoveCursor(double cursor, const std::string& key) {
+    using form::chart::CursorKey;
+    std::optional<CursorKey> move;
+    if (key == "ArrowLeft") move = CursorKey::Left;
+    if (key == "ArrowRight") move = CursorKey::Right;
+    if (key == "Home") move = CursorKey::Home;
+    if (key == "End") move = CursorKey::End;
+    if (key == "PageUp") move = CursorKey::PageUp;
+    if (key == "PageDown") move = CursorKey::PageDown;
+    std::optional<std::size_t> from;
+    if (cursor >= 1) from = static_cast<std::size_t>(cursor);
+    if (!move) return cursor;
+    const auto to = form::chart::MoveCursor(from, *move, lastSchedule.Periods());
+    return to ? static_cast<double>(*to) : 0;
+}
+
+val ScheduleSummary() {
+    val summary = val::object();
+    summary.set("version", scheduleVersion);
+    summary.set("periods", static_cast<double>(lastSchedule.Periods()));
+    summary.set("title", lastSchedule.Empty() ? String("") : String(form::chart::Title(lastSchedule.typed)));
+    summary.set("chartName", String(form::chart::kAccessibleName));
+    summary.set("description", String(form::chart::Description(lastSchedule)));
+    return summary;
+}
+
+val PeriodReadout(double period) {
+    if (!(period >= 1) || period > static_cast<double>(lastSchedule.Periods())) return String("");
+    return String(form::PeriodReadout(lastSchedule, static_cast<std::size_t>(period)));
+}
+
+// {header, periods: [[4 cells]...], totals: [[label, amount]...]}
+val ScheduleTableOf() {
+    const form::ScheduleTable table = form::BuildTable(lastSchedule);
+    val header = val::array();
+    for (const char* cell : form::ScheduleTable::kHeader) header.call<void>("push", String(cell));
+    val periods = val::array();
+    for (const auto& row : table.periods) {
+        val cells = val::array();
+        for (const std::string& cell : row) cells.call<void>("push", String(cell));
+        periods.call<void>("push", cells);
+    }
+    val totals = val::array();
+    for (const auto& [label, amount] : table.totals) {
+        val cells = val::array();
+        cells.call<void>("push", String(label));
+        cells.call<void>("push", String(amount));
+        totals.call<void>("push", cells);
+    }
+    val result = val::object();
+    result.set("header", header);
+    result.set("periods", periods);
+    result.set("totals", totals);
+    return result;
+}
+
+val ScheduleTabSeparated() { return String(form::TabSeparated(form::BuildTable(lastSchedule))); }
+
+// The CSV file's bytes, byte-order mark first.
+val ScheduleCsv() {
+    const std::string csv = form::Csv(form::BuildTable(lastSchedule), lastSchedule.settings);
+    const auto bytes = reinterpret_cast<const unsigned char*>(csv.data());
+    return val::global("Uint8Array").new_(val(emscripten::typed_memory_view(csv.size(), bytes)));
+}
+
 }  // namespace
 
 // Start-up, before the page is handed the module: the arithmetic rules first, as
@@ -259,4 +487,15 @@ EMSCRIPTEN_BINDINGS(sporenie) {
     emscripten::function("dialogDescriptions", &DialogDescriptions);
     emscripten::function("createWindow", &CreateWindow);
     emscripten::function("click", &Click);
+    emscripten::function("quietClick", &QuietClick);
+    emscripten::function("scheduleSummary", &ScheduleSummary);
+    emscripten::function("periodReadout", &PeriodReadout);
+    emscripten::function("scheduleTable", &ScheduleTableOf);
+    emscripten::function("scheduleTabSeparated", &ScheduleTabSeparated);
+    emscripten::function("scheduleCsv", &ScheduleCsv);
+    emscripten::function("chartColours", &ChartColours);
+    emscripten::function("chartPicture", &ChartPicture);
+    emscripten::function("chartCursor", &ChartCursor);
+    emscripten::function("chartPeriodAt", &ChartPeriodAt);
+    emscripten::function("chartMoveCursor", &ChartMoveCursor);
 }

@@ -6,6 +6,7 @@ import { showDialog } from './dialog.js';
 import { fitLabelFont, placeControls, wideWindow } from './layout.js';
 import { notify } from './notify.js';
 import { keepForOffline } from './offline.js';
+import { startScheduleTools } from './tools.js';
 import { buildWindow } from './window.js';
 
 // The decimal and thousands separators of the browser's language, read again
@@ -40,9 +41,12 @@ export function startProgram(module) {
   const { fields } = form;
   let ended = false;
   let dialogOpen = false;
+  /** @type {ReturnType<typeof startScheduleTools> | null} */
+  let tools = null;
 
   function endProgram() {
     ended = true;
+    if (tools) tools.end();
     notify('ended');
   }
 
@@ -68,6 +72,7 @@ export function startProgram(module) {
       outcome = { texts: {}, error: dialogs.outOfMemoryText };
     }
     for (const [name, text] of Object.entries(outcome.texts)) fields.get(name).value = text;
+    if (tools) tools.scheduleChanged();
     /** @param {boolean} endsProgram */
     const answered = (endsProgram) => {
       dialogOpen = false;
@@ -105,6 +110,8 @@ export function startProgram(module) {
     };
     wide.addEventListener('change', fitWhenWide);
   }
+  tools = startScheduleTools(module, description, formatSeparators);
+  tools.openLink();
 
   // First focus: the first control in tab order, its whole text selected.
   form.first.focus();

@@ -69,12 +69,57 @@
  */
 
 /**
+ * What the chart of the last schedule draws, in the area's pixels (y downwards):
+ * filled areas, line segments, polylines and texts, in that order. Points are
+ * x0, y0, x1, y1, ...; each thing names its ink (chartColours gives the colours).
+ * @typedef {object} ChartPicture
+ * @property {number} width
+ * @property {number} height
+ * @property {number} periods
+ * @property {{left: number, top: number, width: number, height: number}} plot
+ * @property {{points: Float64Array, ink: string}[]} areas
+ * @property {{x1: number, y1: number, x2: number, y2: number, ink: string, dashed: boolean, width: number}[]} segments
+ * @property {{points: Float64Array, ink: string, dashed: boolean, width: number}[]} polylines
+ * @property {{text: string, box: {left: number, top: number, width: number, height: number},
+ *             align: 'start' | 'middle' | 'end', size: number, bold: boolean}[]} texts
+ */
+
+/**
+ * The last click's schedule, as the block beside the window needs it.
+ * @typedef {object} ScheduleSummary
+ * @property {number} version changes with every schedule kept
+ * @property {number} periods
+ * @property {string} title the inputs as typed: "Sporenie: vklad 113,4 €, ..."
+ * @property {string} chartName the chart's accessible name
+ * @property {string} description the chart's description: the last period's three amounts
+ */
+
+/**
+ * @typedef {object} ScheduleTable
+ * @property {string[]} header
+ * @property {string[][]} periods four cells a period
+ * @property {string[][]} totals a label and an amount each
+ */
+
+/**
  * The module, as createSporenie() resolves it.
  * @typedef {object} SporenieModule
  * @property {() => WindowDescription} windowDescription
  * @property {() => DialogDescriptions} dialogDescriptions
  * @property {(readText: ReadText, decimal: string, group: string) => ClickOutcome} createWindow
  * @property {(button: string, readText: ReadText, decimal: string, group: string) => ClickOutcome} click
+ * @property {(button: string, readText: ReadText, decimal: string, group: string) => ClickOutcome | null} quietClick
+ *   a click that opens no dialog: null, and nothing changed, where it would
+ * @property {() => ScheduleSummary} scheduleSummary
+ * @property {(period: number) => string} periodReadout
+ * @property {() => ScheduleTable} scheduleTable
+ * @property {() => string} scheduleTabSeparated
+ * @property {() => Uint8Array} scheduleCsv the CSV file's bytes
+ * @property {() => Object<string, number[]>} chartColours red, green, blue (0 to 255) and opacity (0 to 1) by ink
+ * @property {(width: number, height: number, measure: (text: string, size: number) => number) => ChartPicture} chartPicture
+ * @property {(period: number) => ChartPicture} chartCursor what a chosen period adds to the last picture
+ * @property {(x: number) => number} chartPeriodAt 0 for none
+ * @property {(cursor: number, key: string) => number} chartMoveCursor 0 for none
  */
 
 export {};

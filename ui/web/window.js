@@ -56,8 +56,10 @@ export function buildWindow(description) {
   // The tab order is a cycle that never leaves the window.
   const first = built.get(focusOrder[0].name).focusable;
   const last = built.get(focusOrder[focusOrder.length - 1].name).focusable;
+  // WebKitGTK names Shift+Tab's key "Unidentified" (the ISO_Left_Tab keysym): the key's code says Tab.
   /** @param {KeyboardEvent} event */
-  const plainTab = (event) => event.key === 'Tab' && !event.altKey && !event.ctrlKey && !event.metaKey;
+  const plainTab = (event) => (event.key === 'Tab' || event.code === 'Tab') && !event.altKey && !event.ctrlKey
+    && !event.metaKey;
   last.addEventListener('keydown', (event) => {
     if (plainTab(event) && !event.shiftKey) {
       event.preventDefault();

@@ -9,7 +9,9 @@ test needs, the test says so and checks the same behaviour another way.
 
 import argparse
 import base64
+import csv
 import hashlib
+import io
 import json
 import os
 import re
@@ -900,6 +902,422 @@ class TouchLayoutTest(PageCase):
             self.skipTest(f'the light colours checked; dark and reduced motion not tried: {reason}')
 
 
+def amount_of(line):
+    """The amount a line of the schedule writes, without " €"."""
+    return line.rsplit(': ', 1)[1].removesuffix(' €')
+
+
+DEFAULT_BALANCES = [amount_of(line) for line in DESKTOP_DEFAULT_SCHEDULE[:60]]
+DEFAULT_TOTALS = [amount_of(line) for line in DESKTOP_DEFAULT_SCHEDULE[60:]]
+TOTAL_LABELS = ['Našetrená suma', 'Vložená suma', 'Úroky']
+
+# What the chart's panel shows, read from its SVG: the texts, the value axis'
+# labels with their heights, and each polyline's stroke, dashes and last point.
+CHART_DRAWING = """
+    const svg = document.querySelector('#chart svg');
+    const texts = [...svg.querySelectorAll('text')];
+    return {
+      texts: texts.map((t) => t.textContent),
+      valueLabels: texts.filter((t) => t.getAttribute('text-anchor') === 'end' && /^-?[0-9]+$/.test(t.textContent))
+        .map((t) => [Number(t.textContent), Number(t.getAttribute('y')), Number(t.getAttribute('font-size'))]),
+      lines: [...svg.querySelectorAll('polyline')].map((line) => {
+        const points = line.getAttribute('points').split(' ').map((p) => p.split(',').map(Number));
+        return {stroke: line.getAttribute('stroke'), dashes: line.getAttribute('stroke-dasharray'),
+                last: points[points.length - 1]};
+      }),
+    };"""
+
+
+class ChartTest(PageCase):
+    def open_chart(self):
+        self.click('chart-button')
+        self.browser.wait_for('return !document.getElementById("chart-panel").hidden')
+
+    def drawing(self):
+        return self.script(CHART_DRAWING)
+
+    def last_balance(self, drawing):
+        """The value at the balance's last point, by the value axis' labels."""
+        labels = sorted(drawing['valueLabels'], key=lambda label: label[1])
+        (top, top_y, _), (bottom, bottom_y, _) = labels[0], labels[-1]
+        balance = next(line for line in drawing['lines'] if line['dashes'] is None)
+        return bottom + (balance['last'][1] - bottom_y) / (top_y - bottom_y) * (top - bottom), \
+            (top - bottom) / (bottom_y - top_y)
+
+    def readout(self):
+        return self.script('return document.getElementById("chart-readout").textContent')
+
+    def test_the_chart_opens_from_its_button_and_follows_every_click(self):
+        self.assertTrue(self.script('return document.getElementById("chart-panel").hidden'))
+        # Below the window, outside its frame.
+        below = self.script('return document.getElementById("chart-button").getBoundingClientRect().top'
+                            ' >= document.querySelector(".window-frame").getBoundingClientRect().bottom')
+        self.assertTrue(below)
+        self.open_chart()
+        self.assertEqual(self.script('return document.activeElement.id'), 'chart')
+        self.assertEqual(self.drawing()['texts'], ['Zatiaľ nie je čo zobraziť: najprv stlačte Prepočítaj.'])
+        self.click('Button1')
+        drawing = self.drawing()
+        self.assertIn('Sporenie: vklad 113,4 €, 1 % ročne, polrok, 60 období', drawing['texts'])
+        for text in ('Našetrená suma', 'Vložená suma', 'Úroky', '€', 'obdobie'):
+            self.assertIn(text, drawing['texts'])
+        value, per_pixel = self.last_balance(drawing)
+        self.assertAlmostEqual(value, 7828.93, delta=per_pixel)
+        # The two series differ by their dashes as well as by their colours.
+        strokes = {(line['stroke'], line['dashes']) for line in drawing['lines']}
+        self.assertEqual(len(strokes), 2)
+        self.assertEqual(len({stroke for stroke, _ in strokes}), 2)
+        self.assertEqual(sorted(dashes is None for _, dashes in strokes), [False, True])
+        # The next click redraws it.
+        self.type_into('Edit3', '30')
+        self.click('Button1')
+        drawing = self.drawing()
+        self.assertIn('Sporenie: vklad 113,4 €, 1 % ročne, polrok, 30 období', drawing['texts'])
+        value, per_pixel = self.last_balance(drawing)
+        self.assertAlmostEqual(value, float(DEFAULT_BALANCES[29].replace(',', '.')), delta=per_pixel)
+        # A click that writes no period leaves nothing to show.
+        self.type_into('Edit3', '0')
+        self.click('Button1')
+        self.wait_for_dialog()
+        self.keys(Keys.ENTER)
+        self.wait_for_dialog_gone()
+        self.assertEqual(self.drawing()['texts'], ['Zatiaľ nie je čo zobraziť: najprv stlačte Prepočítaj.'])
+        # The window stays as it was: its controls in place, the chart outside it.
+        self.assertEqual(self.script('return document.querySelector(".client-area").contains(document.getElementById("chart"))'),
+                         False)
+        self.click('chart-button')
+        self.assertTrue(self.script('return document.getElementById("chart-panel").hidden'))
+
+    def test_the_keyboard_and_the_pointer_choose_a_period_and_its_readout_is_announced(self):
+        self.click('Button1')
+        self.open_chart()
+        self.assertEqual(self.script('return document.getElementById("chart-readout").getAttribute("aria-live")'),
+                         'polite')
+        cases = (
+            ([Keys.HOME], 1),
+            ([Keys.RIGHT] * 23, 24),
+            ([Keys.PAGE_DOWN], 30),
+            ([Keys.PAGE_UP, Keys.PAGE_UP], 18),
+            ([Keys.LEFT], 17),
+            ([Keys.END], 60),
+            ([Keys.RIGHT], 60),
+        )
+        for keys, period in cases:
+            with self.subTest(keys=keys[0], period=period):
+                self.keys(*keys)
+                self.assertTrue(self.readout().startswith(f'Po {period}. období: našetrená suma '
+                                                          f'{DEFAULT_BALANCES[period - 1]} €'), self.readout())
+        self.keys(Keys.HOME, *[Keys.RIGHT] * 23)
+        self.assertEqual(self.readout(), 'Po 24. období: našetrená suma 2977,16 €, vložená suma 2835,00 €, úroky 142,16 €')
+        # The readout is drawn in the chart too, and a pointer over the plot chooses its period.
+        self.assertIn(self.readout(), self.drawing()['texts'])
+        self.script("""
+            const svg = document.querySelector('#chart svg');
+            const axis = [...svg.querySelectorAll('text')].find((t) => t.textContent === '30');
+            const box = svg.getBoundingClientRect();
+            const x = box.left + Number(axis.getAttribute('x')) * box.width / Number(svg.getAttribute('width'));
+            svg.dispatchEvent(new PointerEvent('pointermove', {clientX: x, clientY: box.top + box.height / 2,
+                                                               bubbles: true}));""")
+        self.assertTrue(self.readout().startswith(f'Po 30. období: našetrená suma {DEFAULT_BALANCES[29]} €'))
+
+    def test_the_chart_has_its_accessible_name_and_description(self):
+        self.click('Button1')
+        self.open_chart()
+        description = ('Našetrená a vložená suma po každom z 60 období. Po 60. období: našetrená suma 7828,93 €, '
+                       'vložená suma 6917,40 €, úroky 911,53 €.')
+        if ENGINE == 'chromium':
+            nodes = self.browser.driver.execute_cdp_cmd('Accessibility.getFullAXTree', {})['nodes']
+            chart = [node for node in nodes if node.get('name', {}).get('value') == 'Graf sporenia']
+            self.assertEqual(len(chart), 1)
+            self.assertEqual(chart[0]['role']['value'], 'image')
+            self.assertEqual(chart[0]['description']['value'], description)
+        elif ENGINE == 'webkit':
+            # WebKit's driver gives an element's computed name and role, not its description.
+            element = self.browser.driver.find_element('id', 'chart')
+            self.assertEqual(element.accessible_name, 'Graf sporenia')
+            self.assertIn(element.aria_role, ('img', 'image'))
+        # In every engine: what the name and the description are computed from.
+        self.assertEqual(self.script("""
+            const chart = document.getElementById('chart');
+            return [chart.getAttribute('role'), chart.getAttribute('aria-label'),
+                    document.getElementById(chart.getAttribute('aria-describedby')).textContent];"""),
+            ['img', 'Graf sporenia', description])
+
+    def test_the_text_grows_with_the_panel(self):
+        self.click('Button1')
+        self.open_chart()
+        sizes = []
+        for width in ('300px', '1200px'):
+            self.script('document.getElementById("chart").style.width = arguments[0]', width)
+            # A panel narrower than 480 pixels shows the chart laid out for 480, scaled down to fit.
+            self.browser.wait_for('const chart = document.getElementById("chart");'
+                                  'return Number(chart.querySelector("svg").getAttribute("width"))'
+                                  ' === Math.max(480, Math.floor(chart.clientWidth))')
+            self.assertLessEqual(self.script('const chart = document.getElementById("chart");'
+                                             'return chart.querySelector("svg").getBoundingClientRect().width'
+                                             ' - chart.clientWidth'), 0)
+            sizes.append(self.drawing()['valueLabels'][0][2])
+        self.assertEqual(sizes[0], 12)
+        self.assertGreater(sizes[1], 16)
+
+
+def captured_file_script(action_id):
+    """Clicks the button after making every file the page hands to a download
+    readable by the test: its bytes (base64) and the name it is saved under."""
+    return """
+        const done = arguments[arguments.length - 1];
+        const create = URL.createObjectURL;
+        let file = null;
+        URL.createObjectURL = (blob) => { file = blob; return create.call(URL, blob); };
+        const click = HTMLAnchorElement.prototype.click;
+        HTMLAnchorElement.prototype.click = function () {
+          const name = this.download;
+          click.call(this);
+          file.arrayBuffer().then((bytes) => {
+            let text = '';
+            for (const byte of new Uint8Array(bytes)) text += String.fromCharCode(byte);
+            done({name, type: file.type, base64: btoa(text)});
+          });
+        };
+        document.getElementById('%s').click();""" % action_id
+
+
+class ExportTest(PageCase):
+    def expected_rows(self):
+        rows = [['Obdobie', 'Našetrená suma', 'Vložená suma', 'Úroky']]
+        for period, balance in enumerate(DEFAULT_BALANCES, 1):
+            deposited = f'{113.4 * (period + 1):.2f}'.replace('.', ',')
+            rows.append([str(period), balance, deposited, None])
+        rows += [[label, amount] for label, amount in zip(TOTAL_LABELS, DEFAULT_TOTALS)]
+        return rows
+
+    def check_rows(self, rows):
+        expected = self.expected_rows()
+        self.assertEqual(len(rows), len(expected))
+        self.assertEqual(rows[0], expected[0])
+        for got, want in zip(rows[1:], expected[1:]):
+            if len(want) == 4:
+                self.assertEqual(got[:3], want[:3])
+                interest = float(got[1].replace(',', '.')) - float(got[2].replace(',', '.'))
+                self.assertAlmostEqual(float(got[3].replace(',', '.')), interest, delta=0.011)
+            else:
+                self.assertEqual(got, want)
+        self.assertEqual(rows[24][1:], ['2977,16', '2835,00', '142,16'])
+
+    def test_nothing_to_take_out_before_a_schedule(self):
+        disabled = 'return ["copy-button", "csv-button", "print-button"].map((id) => document.getElementById(id).disabled)'
+        self.assertEqual(self.script(disabled), [True, True, True])
+        self.click('Button1')
+        self.assertEqual(self.script(disabled), [False, False, False])
+
+    def test_the_csv_download_holds_every_row_and_total(self):
+        download = None
+        if ENGINE == 'chromium':
+            download = tempfile.mkdtemp(prefix='sporenie-download-')
+            self.addCleanup(shutil.rmtree, download, True)
+            self.browser.driver.execute_cdp_cmd('Page.setDownloadBehavior',
+                                                {'behavior': 'allow', 'downloadPath': download})
+        self.click('Button1')
+        file = self.browser.async_script(captured_file_script('csv-button'))
+        self.assertEqual(file['name'], 'sporenie.csv')
+        self.assertTrue(file['type'].startswith('text/csv'))
+        data = base64.b64decode(file['base64'])
+        if download:
+            # Chromium saves it under that name, byte for byte.
+            saved = os.path.join(download, 'sporenie.csv')
+            self.browser.wait_for('return true', 1)
+            for _ in range(50):
+                if os.path.exists(saved):
+                    break
+                self.browser.script('return new Promise((resolve) => setTimeout(resolve, 100))')
+            with open(saved, 'rb') as saved_file:
+                self.assertEqual(saved_file.read(), data)
+        self.assertTrue(data.startswith(b'\xef\xbb\xbf'))
+        self.assertIn(b'\r\n', data)
+        self.assertNotIn(b'sep=', data)
+        rows = list(csv.reader(io.StringIO(data.decode('utf-8-sig'), newline=''), delimiter=';'))
+        self.check_rows(rows)
+
+    def test_copy_as_a_table(self):
+        self.click('Button1')
+        copied = self.browser.async_script("""
+            const done = arguments[arguments.length - 1];
+            navigator.clipboard.writeText = (text) => { setTimeout(() => done(text)); return Promise.resolve(); };
+            document.getElementById('copy-button').click();""")
+        self.assertTrue(copied.endswith('\r\n'))
+        rows = [line.split('\t') for line in copied.split('\r\n')[:-1]]
+        self.check_rows(rows)
+        self.browser.wait_for('return document.getElementById("tools-message").textContent !== ""')
+        self.assertEqual(self.script('return document.getElementById("tools-message").textContent'),
+                         'Tabuľka je skopírovaná do schránky.')
+
+
+class PrintTest(PageCase):
+    def test_the_printed_document(self):
+        if ENGINE != 'chromium':
+            self.skipTest('only Chromium prints a page to PDF through its driver')
+        self.type_into('Edit3', '60')
+        self.click('Button1')
+        printed = self.browser.async_script("""
+            const done = arguments[arguments.length - 1];
+            window.print = () => done(true);
+            document.getElementById('print-button').click();""")
+        self.assertTrue(printed)
+        pdf = self.browser.driver.execute_cdp_cmd('Page.printToPDF', {
+            'paperWidth': 210 / 25.4, 'paperHeight': 297 / 25.4, 'printBackground': True})
+        with tempfile.TemporaryDirectory(prefix='sporenie-print-') as folder:
+            path = os.path.join(folder, 'sporenie.pdf')
+            with open(path, 'wb') as file:
+                file.write(base64.b64decode(pdf['data']))
+            text = subprocess.run(['pdftotext', '-layout', path, '-'], capture_output=True, text=True,
+                                  check=True).stdout
+            if os.environ.get('SPORENIE_PRINTED_PDF'):
+                shutil.copy(path, os.environ['SPORENIE_PRINTED_PDF'])
+        pages = text.rstrip('\f').split('\f')
+        self.assertEqual(len(pages), PRINTED_PAGES)
+        self.assertIn('Kalkulačka - sporenie s pravidelným vkladom', pages[0])
+        self.assertIn('Sporenie: vklad 113,4 €, 1 % ročne, polrok, 60 období', pages[0])
+        for number, page in enumerate(pages, 1):
+            with self.subTest(page=number):
+                self.assertRegex(page, r'Obdobie\s+Našetrená suma\s+Vložená suma\s+Úroky')
+                self.assertIn(f'Strana {number} z {len(pages)}', page)
+        # Every amount of the schedule, in order: each period's row, then the totals.
+        rest = text.split('Sporenie: vklad', 1)[1]
+        for period, balance in enumerate(DEFAULT_BALANCES, 1):
+            match = re.search(rf'(?m)^\s*{period}\s+{re.escape(balance)}\s', rest)
+            self.assertIsNotNone(match, f'period {period}')
+            rest = rest[match.end():]
+        for label, amount in zip(TOTAL_LABELS, DEFAULT_TOTALS):
+            match = re.search(rf'{label}\s+{re.escape(amount)}', rest)
+            self.assertIsNotNone(match, label)
+            rest = rest[match.end():]
+        # Nothing of the window is printed.
+        self.assertNotIn('Prepočítaj', text)
+        self.assertNotIn('Pomocná kalkulačka', text)
+
+
+# The default schedule printed on A4: the heading, the chart and the first rows, then the rest.
+PRINTED_PAGES = 2
+
+SHARED_DEFAULTS = '#v=1&d=,&vklad=113%2C4&urok=1&obdobie=polrok&pocet=60'
+
+
+class ShareTest(PageCase):
+    def inputs(self):
+        return [self.text(name) for name in ('Edit1', 'Edit2', 'ComboBox1', 'Edit3')]
+
+    def share(self, setup=''):
+        """Clicks "Zdieľať odkaz" with the browser's ways to share changed by the script."""
+        return self.browser.async_script(setup + """
+            const done = arguments[arguments.length - 1];
+            document.getElementById('share-button').click();
+            setTimeout(() => done(window.shared || null), 200);""")
+
+    def test_a_link_opens_the_same_inputs_and_computes_them(self):
+        for name, text in (('Edit1', '250,5'), ('Edit2', '2'), ('ComboBox1', 'rok'), ('Edit3', '10')):
+            self.type_into(name, text)
+        self.click('Button1')
+        schedule = self.text('Memo1')
+        self.assertEqual(len(schedule.split('\n')), 13)
+        # No share sheet: the address goes to the clipboard and the page says so.
+        link = self.share("""
+            delete Navigator.prototype.share;
+            navigator.clipboard.writeText = (text) => { window.shared = text; return Promise.resolve(); };""")
+        self.assertEqual(link, self.server.url + '#v=1&d=,&vklad=250%2C5&urok=2&obdobie=rok&pocet=10')
+        self.assertEqual(self.script('return document.getElementById("tools-message").textContent'),
+                         'Odkaz je skopírovaný do schránky.')
+        # A share sheet takes it where there is one.
+        shared = self.share("""
+            navigator.share = (data) => { window.shared = data.url; return Promise.resolve(); };""")
+        self.assertEqual(shared, link)
+        # Neither: the address stands in a read-only field, selected.
+        self.share("""
+            delete navigator.share;
+            Object.defineProperty(navigator, 'clipboard', {value: undefined, configurable: true});""")
+        field = self.script("""
+            const field = document.getElementById('share-address');
+            return [field.value, field.readOnly, document.activeElement === field,
+                    field.selectionStart, field.selectionEnd, field.closest('[hidden]') === null];""")
+        self.assertEqual(field, [link, True, True, 0, len(link), True])
+        # Opened afresh: the same inputs, computed once, no dialog.
+        self.browser.get('about:blank')
+        self.browser.open(link)
+        self.assertEqual(self.inputs(), ['250,5', '2', 'rok', '10'])
+        self.assertEqual(self.text('Memo1'), schedule)
+        self.assertIsNone(self.dialog())
+        self.assertEqual(self.script('return document.getElementById("chart-description").textContent'),
+                         'Našetrená a vložená suma po každom z 10 období. '
+                         + self.text('Memo1').split('\n')[9].replace('Našetrená suma po 10. úrokovacom období: ',
+                                                                     'Po 10. období: našetrená suma ')[:-2]
+                         + ' €, vložená suma 2755,50 €, úroky ' + amount_of(schedule.split('\n')[12]) + ' €.')
+
+    def test_what_a_fragment_opens(self):
+        defaults = ['113,4', '1', 'polrok', '60']
+        megabyte = '7' * 1_000_000  # Firefox opens no address longer than 2^20 characters
+        # WebKit keeps at most 524,288 characters of a field's text.
+        megabyte_shown = megabyte[:524288] if ENGINE == 'webkit' else megabyte
+        cases = (
+            # fragment, the four fields, whether the schedule is computed
+            ('', defaults, False),
+            (SHARED_DEFAULTS, defaults, True),
+            ('#v=1&d=.&vklad=113.4&urok=1.5&obdobie=polrok&pocet=60', ['113,4', '1,5', 'polrok', '60'], True),
+            ('#v=2&d=,&vklad=5&urok=1&obdobie=rok&pocet=3', defaults, False),
+            ('#v=1&d=,&vklad=5&urok=1&obdobie=rok', defaults, False),
+            ('#v=1&d=,&vklad=5&urok=1&obdobie=rok&pocet=3&pocet=4&iné=x', ['5', '1', 'rok', '3'], True),
+            # Texts that convert with an error, or whose click would end in a dialog: filled, nothing else.
+            ('#v=1&d=,&vklad=abc&urok=1&obdobie=rok&pocet=3', ['abc', '1', 'rok', '3'], False),
+            ('#v=1&d=,&vklad=5&urok=0&obdobie=rok&pocet=3', ['5', '0', 'rok', '3'], False),
+            ('#v=1&d=,&vklad=5&urok=1&obdobie=rok&pocet=0', ['5', '1', 'rok', '0'], False),
+            # Hostile fragments: markup is a text, what does not decode is ignored.
+            ('#v=1&d=,&vklad=%3Cimg%20src%3Dx%20onerror%3Dalert(1)%3E&urok=%3Cb%3E&obdobie=rok&pocet=3',
+             ['<img src=x onerror=alert(1)>', '<b>', 'rok', '3'], False),
+            ('#v=1&d=,&vklad=%ED%A0%80&urok=1&obdobie=rok&pocet=3', defaults, False),
+            ('#v=1&d=,&vklad=%E0%A4%A&urok=1&obdobie=rok&pocet=3', defaults, False),
+            ('#v=1&d=,&vklad=%&urok=1&obdobie=rok&pocet=3', defaults, False),
+            ('#v=1&d=,&vklad=%EF%BF%BD&urok=1&obdobie=rok&pocet=3', ['\ufffd', '1', 'rok', '3'], False),
+            (f'#v=1&d=,&vklad={megabyte}&urok=1&obdobie=rok&pocet=3', [megabyte_shown, '1', 'rok', '3'], False),
+        )
+        for fragment, fields, computed in cases:
+            with self.subTest(fragment=fragment[:60]):
+                # A new document each time: only the fragment differs between the addresses.
+                self.browser.get('about:blank')
+                self.browser.open(self.server.url + fragment)
+                self.assertEqual(self.inputs(), fields)
+                self.assertEqual(self.text('Memo1') != '', computed)
+                self.assertIsNone(self.dialog())
+                self.assertEqual(self.script('return document.querySelectorAll("img, b").length'), 0)
+                self.assertEqual(self.browser.severe_log_entries(), [])
+        self.assertEqual(self.text('Memo1'), '')
+        # A later change of the fragment does the same.
+        self.script('location.hash = arguments[0]', SHARED_DEFAULTS)
+        self.browser.wait_for('return document.getElementById("Memo1").value !== ""')
+        self.assertEqual(self.text('Memo1').split('\n'), DESKTOP_DEFAULT_SCHEDULE)
+        self.script('location.hash = "#v=1&d=,&vklad=5&urok=1&obdobie=rok&pocet=3"')
+        self.browser.wait_for('return document.getElementById("Edit1").value === "5"')
+        self.assertEqual(len(self.text('Memo1').split('\n')), 6)
+        self.script('location.hash = "#nic"')
+        self.browser.wait_for('return document.getElementById("Edit1").value === "113,4"')
+        self.assertEqual(self.inputs(), defaults)
+
+    def test_a_lone_surrogate_is_shared_as_the_replacement_character(self):
+        self.paste_into('Edit1', '12\ud800')
+        link = self.share("""
+            delete Navigator.prototype.share;
+            navigator.clipboard.writeText = (text) => { window.shared = text; return Promise.resolve(); };""")
+        self.assertTrue(link.endswith('#v=1&d=,&vklad=12%EF%BF%BD&urok=1&obdobie=polrok&pocet=60'), link)
+
+
+class EnglishShareTest(PageCase):
+    languages = 'en-US,en'
+
+    def test_a_link_made_with_a_comma_opens_with_a_point(self):
+        self.browser.get('about:blank')
+        self.browser.open(self.server.url + SHARED_DEFAULTS)
+        self.assertEqual([self.text(name) for name in ('Edit1', 'Edit2', 'ComboBox1', 'Edit3')],
+                         ['113.4', '1', 'polrok', '60'])
+        self.assertEqual(self.text('Memo1').split('\n'), [line.replace(',', '.') for line in DESKTOP_DEFAULT_SCHEDULE])
+
+
 class InstallableTest(unittest.TestCase):
     def test_manifest_icons_and_service_worker(self):
         with open(os.path.join(SITE, 'manifest.webmanifest'), encoding='utf-8') as file:
@@ -1043,6 +1461,20 @@ class OfflineTest(unittest.TestCase):
             server.stop()
             browser.open(server.url)
             self.assertEqual(schedule_after_a_click(browser), DESKTOP_DEFAULT_SCHEDULE)
+        finally:
+            browser.quit()
+            server.stop()
+
+    def test_a_link_with_inputs_opens_offline(self):
+        server = PageServer(SITE)
+        browser = Browser(ENGINE)
+        try:
+            browser.open(server.url)
+            browser.wait_for('return navigator.serviceWorker.controller !== null', 20)
+            server.stop()
+            browser.open(server.url + '#v=1&d=,&vklad=113%2C4&urok=1&obdobie=polrok&pocet=60')
+            self.assertEqual(browser.script('return document.getElementById("Memo1").value').split('\n'),
+                             DESKTOP_DEFAULT_SCHEDULE)
         finally:
             browser.quit()
             server.stop()
