@@ -1,4 +1,4 @@
-// Creating elements and placing a control where the window description puts it.
+// Creating elements, and lengths for their styles.
 
 /**
  * @template {keyof HTMLElementTagNameMap} Tag
@@ -17,14 +17,3 @@ export function px(value) {
   return `${value}px`;
 }
 
-/**
- * @param {HTMLElement} target
- * @param {import('./types.js').ControlDescription} control
- */
-export function place(target, control) {
-  target.dataset.control = control.name;
-  target.style.left = px(control.left);
-  target.style.top = px(control.top);
-  target.style.width = px(control.width);
-  target.style.height = px(control.height);
-}

@@ -1,16 +1,25 @@
-// Fitting the window to the page: a font its labels fit in, and a scale for a
-// screen narrower than the window.
+// Fitting the window to the page: a font its labels fit in where the page's font
+// did not arrive, and a scale for a screen narrower than the window.
 
 import { px } from './dom.js';
 
+// The layout that places every control where the description puts it (window.css).
+const wideLayout = '(min-width: 802px)';
+// The page's font (style.css).
+const pageFont = '"Sporenie Sans"';
+
 /**
- * The window's font: the largest size, up to the page's own, at which every
- * label's text fits the box the description gives it, so that no label
- * reaches its neighbour whatever font the browser ends up with.
+ * The window's font where the page's own did not arrive: the largest size, up
+ * to the one the build fitted in the page's font (window.css), at which every
+ * label's text fits the box the description gives it, so that no label reaches
+ * its neighbour whatever font the browser ends up with. In the page's font
+ * the build has fitted it already, before anything is painted; only the wide
+ * layout places the labels in their boxes.
  * @param {HTMLElement} client
  * @param {{control: import('./types.js').ControlDescription, label: HTMLElement}[]} labels
  */
 export function fitLabelFont(client, labels) {
+  if (!matchMedia(wideLayout).matches || document.fonts?.check(`11px ${pageFont}`)) return;
   const fits = () => labels.every(({ control, label }) => {
     const range = document.createRange();
     range.selectNodeContents(label);
@@ -27,16 +36,21 @@ export function fitLabelFont(client, labels) {
 }
 
 /**
- * Narrower than the window: the whole window scales down as one.
+ * Narrower than the window: the whole window scales down as one. Where it fits,
+ * nothing of this stays and the page's styles alone lay the window out.
  * @param {HTMLElement} clip
  * @param {HTMLElement} frame
  */
 export function fitToWidth(clip, frame) {
   frame.style.transform = '';
+  clip.style.width = '';
+  clip.style.height = '';
   const width = frame.offsetWidth;
-  const height = frame.offsetHeight;
   const scale = Math.min(1, document.documentElement.clientWidth / width);
-  frame.style.transform = scale < 1 ? `scale(${scale})` : '';
-  clip.style.width = px(width * scale);
-  clip.style.height = px(height * scale);
+  if (scale < 1) {
+    const height = frame.offsetHeight;
+    frame.style.transform = `scale(${scale})`;
+    clip.style.width = px(width * scale);
+    clip.style.height = px(height * scale);
+  }
 }
