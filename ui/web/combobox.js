@@ -1,5 +1,7 @@
 // The window's drop-down lists: an editable text with a list of its items, as
-// the page holds them (the text, the arrow button and the list of options).
+// the page holds them (the text, the arrow and the list of options). The arrow
+// is no button of its own: with the text it makes one target, which the
+// keyboard and assistive technology reach as the text (Alt+Down opens it).
 
 import { attachTextField } from './textfield.js';
 
@@ -14,7 +16,7 @@ import { attachTextField } from './textfield.js';
 export function attachComboBox(box, control) {
   const input = /** @type {HTMLInputElement} */ (box.querySelector('input'));
   attachTextField(input);
-  const arrow = /** @type {HTMLButtonElement} */ (box.querySelector('.combobox-arrow'));
+  const arrow = /** @type {HTMLElement} */ (box.querySelector('.combobox-arrow'));
   const list = /** @type {HTMLElement} */ (box.querySelector('.combobox-list'));
   const options = /** @type {HTMLElement[]} */ ([...list.querySelectorAll('[role=option]')]);
   options.forEach((option, index) => {
@@ -45,7 +47,6 @@ export function attachComboBox(box, control) {
   function setExpanded(expanded) {
     list.hidden = !expanded;
     input.setAttribute('aria-expanded', String(expanded));
-    arrow.setAttribute('aria-expanded', String(expanded));
   }
   function open() {
     setExpanded(true);

@@ -36,9 +36,6 @@ using form::ControlLayout;
 constexpr std::string_view kWindowMarker = "<!-- the window, written by page_markup -->";
 constexpr std::string_view kTitleMarker = "<title></title>";
 
-// The accessible name of the button that opens a drop-down list.
-constexpr std::string_view kArrowName = "Otvoriť zoznam";
-
 // The layout that places every control as the description does: from the framed
 // window's width on (its client area and its border).
 constexpr int kWideLayoutFrom = form::kWindow.clientWidth + 2;
@@ -124,9 +121,9 @@ std::string ControlMarkup(const ControlLayout& control, const CreatedWindow& win
             std::string out = "<div class=\"control combobox\"" + placed + "><input" + TextFieldAttributes(control, text) +
                               Attribute("role", "combobox") + Attribute("aria-autocomplete", "none") +
                               Attribute("aria-expanded", "false") + Attribute("aria-controls", list) + ">";
-            out += "<button class=\"combobox-arrow\"" + Attribute("type", "button") + Attribute("tabindex", "-1") +
-                   Attribute("aria-label", kArrowName) + Attribute("aria-controls", list) +
-                   Attribute("aria-expanded", "false") + "></button>";
+            // The arrow opens the list for a pointer; it is part of the list's
+            // one target, not a button of its own beside (on) the text.
+            out += "<span class=\"combobox-arrow\" aria-hidden=\"true\"></span>";
             out += "<ul class=\"combobox-list\"" + Attribute("id", list) + " hidden" + Attribute("role", "listbox");
             if (!control.accessibleName.empty()) out += Attribute("aria-label", control.accessibleName);
             out += ">";
