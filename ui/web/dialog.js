@@ -8,6 +8,8 @@ import { element } from './dom.js';
 
 // The accessible name of the error symbol.
 const errorSymbolName = 'Chyba';
+// The accessible name of the dialog's text box.
+const textName = 'Text hlásenia';
 
 // The access key of a caption such as "&OK", and the caption with it underlined.
 /**
@@ -97,6 +99,7 @@ export function showDialog(kind, caption, text, answer) {
   message.id = textId;
   message.readOnly = true;
   message.tabIndex = -1;
+  message.setAttribute('aria-label', textName);
   message.value = text;
   message.rows = dialogTextRows(text);
   body.append(message);

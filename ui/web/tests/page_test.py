@@ -579,6 +579,59 @@ class SmallScreenTest(PageCase):
         self.assertEqual(len(self.text('Memo1').split('\n')), 63)
 
 
+AXE = os.path.join(HERE, 'node_modules', 'axe-core', 'axe.min.js')
+
+
+def axe_violations(case):
+    """What axe-core finds in the page as it stands, one line per rule broken."""
+    with open(AXE, encoding='utf-8') as file:
+        case.script(file.read())
+    return case.browser.async_script("""
+        const done = arguments[arguments.length - 1];
+        axe.run(document).then((results) => done(results.violations.map((violation) =>
+          `${violation.id}: ${violation.nodes.map((node) => node.target.join(' ')).join(', ')}`)),
+          (error) => done([String(error)]));""")
+
+
+def check_window_and_dialogs(case):
+    """No violation in the window with a schedule, nor with either dialog open."""
+    case.click('Button1')
+    case.assertEqual(axe_violations(case), [], 'the window with the schedule')
+    case.type_into('Edit3', '0')
+    case.click('Button1')
+    case.wait_for_dialog()
+    case.assertEqual(axe_violations(case), [], 'the information message')
+    case.keys(Keys.ENTER)
+    case.wait_for_dialog_gone()
+    case.type_into('Edit4', 'abc')
+    case.click('Button2')
+    case.wait_for_dialog()
+    case.assertEqual(axe_violations(case), [], 'the error dialog')
+    case.keys(Keys.ENTER)
+    case.wait_for_dialog_gone()
+
+
+class AccessibilityTest(PageCase):
+    """axe-core, as the web checks pages, finds nothing in the window nor in
+    its dialogs, on a desktop's screen and on a phone's."""
+
+    def test_on_a_desktop(self):
+        self.assertEqual(self.script('return innerWidth'), 1280)
+        self.assertEqual(axe_violations(self), [], 'the window at start')
+        check_window_and_dialogs(self)
+
+
+class PhoneAccessibilityTest(PageCase):
+    def setUp(self):
+        self.browser.emulate_screen(360, 740, 2)
+        super().setUp()
+
+    def test_on_a_phone(self):
+        self.assertEqual(self.script('return innerWidth'), 360)
+        self.assertEqual(axe_violations(self), [], 'the window at start')
+        check_window_and_dialogs(self)
+
+
 class InstallableTest(unittest.TestCase):
     def test_manifest_icons_and_service_worker(self):
         with open(os.path.join(SITE, 'manifest.webmanifest'), encoding='utf-8') as file:
