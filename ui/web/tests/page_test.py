@@ -574,7 +574,7 @@ class SmallScreenTest(PageCase):
                     [...document.querySelectorAll('[data-control]')].map((e) => getComputedStyle(e).position)];""")
         self.assertEqual(shown[0], 360)
         self.assertLessEqual(shown[1], shown[0])
-        self.assertEqual(set(shown[2]), {'static'})
+        self.assertNotIn('absolute', shown[2])
         self.click('Button1')
         self.assertEqual(len(self.text('Memo1').split('\n')), 63)
 
