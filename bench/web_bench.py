@@ -1,10 +1,12 @@
 """Figures of the web page on this machine, in one of the three browser engines
 (Debian's headless chromium unless --engine says firefox or webkit): what a
-first visit transfers, how long until the window takes input, and how long the
+first visit transfers, how long until the window is painted and until it takes
+input (beside an empty page's load in the same browser), and how long the
 handlers and dialogs take to show their results. Prints the figures; with
---screenshots <folder> also saves the window at 1280 x 800 and 360 x 740.
+--screenshots <folder> also saves the window at 1280 x 800 and 360 x 740; with
+--lighthouse also Lighthouse's scores and paint timings on a phone and a desktop.
 
-    /usr/bin/python3 bench/web_bench.py [--engine E] <built site folder> [--screenshots docs]
+    /usr/bin/python3 bench/web_bench.py [--engine E] <built site folder> [--screenshots docs] [--lighthouse]
 """
 
 import argparse
@@ -18,9 +20,16 @@ sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), '..'
 from browser import ENGINES, Browser, PageServer, Unsupported, site_copy  # noqa: E402
 
 # What the browser fetches to show a usable window.
-PAGE_FILES = ['index.html', 'style.css', 'touch.css', 'notice.js', 'sporenie.js', 'main.js', 'program.js', 'window.js',
+PAGE_FILES = ['index.html', 'style.css', 'window.css', 'touch.css', 'tools.css', 'print.css', 'notice.js', 'waiting.js',
+              'sporenie.js', 'main.js', 'program.js', 'window.js', 'tools.js', 'chart.js', 'export.js', 'share.js',
               'controls.js', 'combobox.js', 'textfield.js', 'dom.js', 'dialog.js', 'layout.js', 'offline.js',
               'notify.js', 'sporenie.wasm', 'fonts/sporenie-sans.woff2']
+
+# What paints the window with its defaults, before any script has run.
+FIRST_VIEW_FILES = ['index.html', 'style.css', 'window.css', 'fonts/sporenie-sans.woff2']
+
+# A page with nothing in it, loaded in the same browser before the page itself.
+EMPTY_PAGE = '<!DOCTYPE html>\n<html lang="sk"><head><meta charset="utf-8"><title>-</title></head><body></body></html>\n'
 
 # Records when the window first takes input, measured from the navigation's start.
 READY_PROBE = '''
@@ -65,33 +74,46 @@ def transfer_sizes(site):
         gzip_total += packed
         print(f'  {name:28} {len(data):9} {packed:9}')
     print(f'  {"total":28} {plain_total:9} {gzip_total:9}  ({plain_total / 1024:.0f} KiB plain, {gzip_total / 1024:.0f} KiB gzip)')
+    first_view = sum(len(gzip.compress(open(os.path.join(site, name), 'rb').read(), 9)) for name in FIRST_VIEW_FILES)
+    print(f'  first view, the window painted ({", ".join(FIRST_VIEW_FILES)}): {first_view} gzip -9 '
+          f'({first_view / 1024:.1f} KiB)')
 
 
 def ready_times(engine, site, url, runs):
-    first, repeat = [], []
+    first, repeat, empty, painted = [], [], [], []
     with tempfile.TemporaryDirectory(prefix='sporenie-site-') as folder:
         # WebKit's driver cannot run the probe first: there a copy of the page runs it as its first script.
         site_copy(site, folder, first_script=READY_PROBE)
+        with open(os.path.join(folder, 'empty.html'), 'w', encoding='utf-8') as file:
+            file.write(EMPTY_PAGE)
         server = PageServer(folder)
         try:
             for _ in range(runs):
-                measure_ready(engine, url, server.url, first, repeat)
+                measure_ready(engine, url, server.url, first, repeat, empty, painted)
         finally:
             server.stop()
     print(f'Navigation to a usable window (ms, median of {runs} fresh browsers): '
           f'first visit {statistics.median(first):.0f} (min {min(first):.0f}, max {max(first):.0f}), '
           f'repeat visit from the offline cache {statistics.median(repeat):.0f}')
+    print(f'  the same browsers, just before: an empty page loaded in {statistics.median(empty):.0f} ms '
+          f'(min {min(empty):.0f}, max {max(empty):.0f}); the first visit painted its window '
+          f'(first contentful paint) at {statistics.median(painted):.0f} ms; usable minus empty: '
+          f'{statistics.median(f - e for f, e in zip(first, empty)):.0f} ms')
 
 
-def measure_ready(engine, url, probed_url, first, repeat):
+def measure_ready(engine, url, probed_url, first, repeat, empty, painted):
     browser = Browser(engine)
     try:
+        browser.get(probed_url + 'empty.html')
+        empty.append(browser.script('return performance.getEntriesByType("navigation")[0].loadEventEnd'))
         try:
             browser.run_first_on_every_page(READY_PROBE)
         except Unsupported:
             url = probed_url
         browser.open(url)
         first.append(browser.script('return window.sporenieReadyAt'))
+        painted.append(browser.script('const paint = performance.getEntriesByName("first-contentful-paint")[0];'
+                                      'return paint ? paint.startTime : NaN'))
         browser.wait_for('return navigator.serviceWorker.controller !== null', 20)
         browser.open(url)
         repeat.append(browser.script('return window.sporenieReadyAt'))
@@ -153,12 +175,25 @@ def screenshots(engine, url, folder):
             browser.quit()
 
 
+def lighthouse(url):
+    """Lighthouse's figures, as its test in the page's tests takes them."""
+    from lighthouse_test import FORM_FACTORS, TIMINGS, audit  # noqa: E402 (beside browser.py)
+    with tempfile.TemporaryDirectory(prefix='sporenie-lighthouse-') as folder:
+        for form_factor in FORM_FACTORS:
+            report = audit(url, form_factor, folder)
+            scores = ', '.join(f'{category} {round(result["score"] * 100)}'
+                               for category, result in report['categories'].items())
+            timings = ', '.join(f'{timing} {report["audits"][timing]["displayValue"]}' for timing in TIMINGS)
+            print(f'Lighthouse {form_factor}: {scores}; {timings}')
+
+
 def main():
     parser = argparse.ArgumentParser()
     parser.add_argument('--engine', choices=ENGINES, default='chromium')
     parser.add_argument('site')
     parser.add_argument('--runs', type=int, default=5)
     parser.add_argument('--screenshots')
+    parser.add_argument('--lighthouse', action='store_true')
     arguments = parser.parse_args()
     site = os.path.abspath(arguments.site)
     print(f'Engine: {arguments.engine}')
@@ -170,6 +205,8 @@ def main():
         dialog_times(arguments.engine, server.url)
         if arguments.screenshots:
             screenshots(arguments.engine, server.url, arguments.screenshots)
+        if arguments.lighthouse:
+            lighthouse(server.url)
     finally:
         server.stop()
 

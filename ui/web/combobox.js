@@ -1,51 +1,27 @@
-// The window's drop-down lists: an editable text with a list of its items.
+// The window's drop-down lists: an editable text with a list of its items, as
+// the page holds them (the text, the arrow and the list of options). The arrow
+// is no button of its own: with the text it makes one target, which the
+// keyboard and assistive technology reach as the text (Alt+Down opens it).
 
-import { element, place } from './dom.js';
-import { makeTextField } from './textfield.js';
-
-// The accessible name of the button that opens the list.
-const arrowName = 'Otvoriť zoznam';
+import { attachTextField } from './textfield.js';
 
 // An editable text with a list: the list shows every item in stored order and
 // is never filtered; the text is kept exactly as typed; nothing is ever added.
 // With the list closed, Up and Down step the text through the items.
 /**
+ * @param {HTMLElement} box the list's element in the window
  * @param {import('./types.js').ControlDescription} control
  * @returns {{positioned: HTMLElement, focusable: HTMLInputElement}}
  */
-export function buildComboBox(control) {
-  const box = element('div', 'control combobox');
-  const input = element('input');
-  makeTextField(input, control);
-  const listId = `${control.name}-list`;
-  input.setAttribute('role', 'combobox');
-  input.setAttribute('aria-autocomplete', 'none');
-  input.setAttribute('aria-expanded', 'false');
-  input.setAttribute('aria-controls', listId);
-
-  const arrow = element('button', 'combobox-arrow');
-  arrow.type = 'button';
-  arrow.tabIndex = -1;
-  arrow.setAttribute('aria-label', arrowName);
-  arrow.setAttribute('aria-controls', listId);
-  arrow.setAttribute('aria-expanded', 'false');
-
-  const list = element('ul', 'combobox-list');
-  list.id = listId;
-  list.hidden = true;
-  list.setAttribute('role', 'listbox');
-  list.style.maxHeight = `calc(${control.dropDownRows} * var(--list-row-height) + 2px)`;
-  if (control.accessibleName) list.setAttribute('aria-label', control.accessibleName);
-  const options = control.items.map((item, index) => {
-    const option = element('li');
-    option.id = `${listId}-${index}`;
-    option.setAttribute('role', 'option');
-    option.setAttribute('aria-selected', 'false');
-    option.textContent = item;
+export function attachComboBox(box, control) {
+  const input = /** @type {HTMLInputElement} */ (box.querySelector('input'));
+  attachTextField(input);
+  const arrow = /** @type {HTMLElement} */ (box.querySelector('.combobox-arrow'));
+  const list = /** @type {HTMLElement} */ (box.querySelector('.combobox-list'));
+  const options = /** @type {HTMLElement[]} */ ([...list.querySelectorAll('[role=option]')]);
+  options.forEach((option, index) => {
     option.addEventListener('pointerdown', (event) => event.preventDefault());
     option.addEventListener('click', () => pick(index));
-    list.append(option);
-    return option;
   });
 
   let chosenIndex = control.itemIndex;  // the item last picked or stepped to
@@ -71,7 +47,6 @@ export function buildComboBox(control) {
   function setExpanded(expanded) {
     list.hidden = !expanded;
     input.setAttribute('aria-expanded', String(expanded));
-    arrow.setAttribute('aria-expanded', String(expanded));
   }
   function open() {
     setExpanded(true);
@@ -130,7 +105,5 @@ export function buildComboBox(control) {
     else open();
   });
 
-  box.append(input, arrow, list);
-  place(box, control);
   return { positioned: box, focusable: input };
 }

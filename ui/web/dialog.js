@@ -9,7 +9,7 @@ import { wideWindow } from './layout.js';
 
 // The accessible names of the error symbol and of the message's text.
 const errorSymbolName = 'Chyba';
-const messageTextName = 'Správa';
+const messageTextName = 'Text hlásenia';
 
 // The access key of a caption such as "&OK", and the caption with it underlined.
 /**

@@ -1,4 +1,4 @@
-// Creating elements, and marking each control with its name (the layouts place it by that).
+// Creating elements, and lengths for their styles.
 
 /**
  * @template {keyof HTMLElementTagNameMap} Tag
@@ -17,10 +17,3 @@ export function px(value) {
   return `${value}px`;
 }
 
-/**
- * @param {HTMLElement} target
- * @param {import('./types.js').ControlDescription} control
- */
-export function place(target, control) {
-  target.dataset.control = control.name;
-}

@@ -52,7 +52,14 @@ if (document.querySelector('.notice') === null) {
     notify('loadFailed');
   } else {
     const fontReady = document.fonts ? document.fonts.load('11px "Sporenie Sans"').catch(() => {}) : null;
-    Promise.all([createSporenie(), fontReady]).then(([module]) => startProgram(module),
-                                                    (error) => notify(failureKind(error)));
+    // The window is in the page: it is painted first, and the module (already
+    // on its way, index.html preloads it) is compiled and started after that
+    // frame. A hidden page paints no frame and starts at once.
+    const painted = new Promise((resolve) => {
+      if (document.visibilityState === 'hidden') resolve();
+      else requestAnimationFrame(() => setTimeout(resolve));
+    });
+    painted.then(() => Promise.all([createSporenie(), fontReady]))
+      .then(([module]) => startProgram(module), (error) => notify(failureKind(error)));
   }
 }

@@ -1,5 +1,5 @@
 // The page's WebAssembly module: the window description and the two dialogs for
-// the page to build its controls from, and the handlers run through the shared
+// the page to attach its controls to, and the handlers run through the shared
 // runner on the texts the page hands in. Texts cross as UTF-8 bytes in both
 // directions, each copied in one go; no number the user sees ever does.
 
@@ -24,6 +24,7 @@
 #include "form/handlers.h"
 #include "form/runner.h"
 #include "form/schedule_table.h"
+#include "window_digest.h"
 
 namespace {
 
@@ -133,6 +134,10 @@ val WindowDescription() {
     window.set("dialogCaption", form::ApplicationTitle(kProgramFileName));
     return window;
 }
+
+// The fingerprint of the description that the page's window, written from it at
+// build time, carries too.
+val WindowDigest() { return String(web::WindowDigestText()); }
 
 // A dialog as the page shows it: its symbol, its buttons in order with their
 // captions ('&' before the access key) and whether each ends the program, the
@@ -484,6 +489,7 @@ int main() {
 
 EMSCRIPTEN_BINDINGS(sporenie) {
     emscripten::function("windowDescription", &WindowDescription);
+    emscripten::function("windowDigest", &WindowDigest);
     emscripten::function("dialogDescriptions", &DialogDescriptions);
     emscripten::function("createWindow", &CreateWindow);
     emscripten::function("click", &Click);

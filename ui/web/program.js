@@ -1,13 +1,14 @@
-// The program on the page: the window built from the description the module
-// exports, the module's handlers run on the controls' texts, their dialogs, and
-// the program's end. It computes nothing and holds no text of the window of its own.
+// The program on the page: the window the page holds, written from the same
+// description the module exports, wired to the module's handlers run on the
+// controls' texts, their dialogs, and the program's end. It computes nothing and
+// holds no text of the window of its own.
 
 import { showDialog } from './dialog.js';
-import { fitLabelFont, placeControls, wideWindow } from './layout.js';
+import { fitLabelFont } from './layout.js';
 import { notify } from './notify.js';
 import { keepForOffline } from './offline.js';
 import { startScheduleTools } from './tools.js';
-import { buildWindow } from './window.js';
+import { attachWindow, windowInPage } from './window.js';
 
 // The decimal and thousands separators of the browser's language, read again
 // at every click.
@@ -30,14 +31,29 @@ function formatSeparators() {
   return { decimal: part('decimal', '.'), group: part('group', ',') };
 }
 
+// The buttons clicked before the program started, in order (waiting.js).
+function waitingClicks() {
+  const root = document.documentElement;
+  const names = (root.dataset.waiting || '').split(' ').filter((name) => name !== '');
+  delete root.dataset.waiting;
+  return names;
+}
+
 /**
- * Builds the window in place of the page's loading state and runs it.
+ * Runs the window the page holds: its handlers attached, the window's creation
+ * run, then the clicks that waited for the module.
  * @param {import('./types.js').SporenieModule} module
  */
 export function startProgram(module) {
   const description = module.windowDescription();
+  const clip = windowInPage(module.windowDigest());
+  if (!clip) {
+    // The page's window and this module come from two builds.
+    notify('reload');
+    return;
+  }
   const dialogs = module.dialogDescriptions();
-  const form = buildWindow(description);
+  const form = attachWindow(clip, description);
   const { fields } = form;
   let ended = false;
   let dialogOpen = false;
@@ -91,31 +107,25 @@ export function startProgram(module) {
     button.addEventListener('click', () => run((...texts) => module.click(name, ...texts), button));
   run((...texts) => module.createWindow(...texts), null);
 
-  document.title = description.caption;
-  const program = document.getElementById('program');
-  const clientStyle = placeControls(description);
-  program.replaceChildren(form.clip);
-  // The labels' font is fitted in the wide layout: now, or once the screen is wide enough.
   const labelControls = description.controls.filter((control) => control.kind === 'Label');
-  const fitLabels = () => fitLabelFont(form.client, labelControls.map((control, i) => ({ control, label: form.labels[i] })),
-                                       clientStyle);
-  const wide = window.matchMedia(wideWindow);
-  if (clientStyle && wide.matches) {
-    fitLabels();
-  } else if (clientStyle) {
-    const fitWhenWide = () => {
-      if (!wide.matches) return;
-      wide.removeEventListener('change', fitWhenWide);
-      fitLabels();
-    };
-    wide.addEventListener('change', fitWhenWide);
-  }
+  fitLabelFont(form.client, labelControls.map((control, i) => ({ control, label: form.labels[i] })));
   tools = startScheduleTools(module, description, formatSeparators);
   tools.openLink();
 
-  // First focus: the first control in tab order, its whole text selected.
-  form.first.focus();
-  form.first.select();
+  // First focus: the first control in tab order, its whole text selected, unless
+  // the visitor has put the focus somewhere while the module was on its way.
+  if (document.activeElement === null || document.activeElement === document.body) {
+    form.first.focus();
+    form.first.select();
+  }
+  const waiting = waitingClicks();
   document.documentElement.dataset.ready = 'true';
+  // Each waiting click runs as the button's own would have, in turn; once one
+  // ends in a dialog, the rest are dropped, as its modal dialog would have kept
+  // them from the window.
+  for (const name of waiting) {
+    if (dialogOpen || ended) break;
+    form.buttons.get(name)?.click();
+  }
   keepForOffline();
 }

@@ -1,9 +1,12 @@
-// A single-line text field as the window's edit fields and lists have it.
+// A single-line text field as the window's edit fields and lists have it. Its
+// attributes are in the page (a phone keyboard changes nothing typed, so that
+// "x" stays "x" and "polrok" stays "polrok", and nothing is remembered from a
+// previous visit); here it is given its behaviour.
 
 // A field's whole text is selected when it gains the focus from the keyboard,
 // and on the first click into it (after the click has placed the caret).
 /** @param {HTMLInputElement} input */
-function selectWholeTextOnFocus(input) {
+export function attachTextField(input) {
   let focusByPointer = false;
   let selectOnClick = false;
   input.addEventListener('pointerdown', () => {
@@ -24,22 +27,4 @@ function selectWholeTextOnFocus(input) {
   input.addEventListener('blur', () => {
     selectOnClick = false;
   });
-}
-
-// A phone keyboard must change nothing typed ("x" stays "x", "polrok" stays
-// "polrok"), and nothing is remembered from a previous visit.
-/**
- * @param {HTMLInputElement} input
- * @param {import('./types.js').ControlDescription} control
- */
-export function makeTextField(input, control) {
-  input.type = 'text';
-  input.id = control.name;
-  input.setAttribute('autocapitalize', 'off');
-  input.setAttribute('autocorrect', 'off');
-  input.setAttribute('autocomplete', 'off');
-  input.spellcheck = false;
-  if (control.accessibleName) input.setAttribute('aria-label', control.accessibleName);
-  input.value = control.text;
-  selectWholeTextOnFocus(input);
 }

@@ -105,6 +105,7 @@
  * The module, as createSporenie() resolves it.
  * @typedef {object} SporenieModule
  * @property {() => WindowDescription} windowDescription
+ * @property {() => string} windowDigest the description's fingerprint, as the page's window carries it
  * @property {() => DialogDescriptions} dialogDescriptions
  * @property {(readText: ReadText, decimal: string, group: string) => ClickOutcome} createWindow
  * @property {(button: string, readText: ReadText, decimal: string, group: string) => ClickOutcome} click

@@ -1,11 +1,11 @@
-// The window Form1 built from its description: its caption, its client area
-// with every control in place, and a tab order that cycles inside it.
+// The window Form1 as the page holds it from the start (index.html, written from
+// its description at build time): its controls found and wired to their
+// behaviour, and a tab order that cycles inside it.
 
-import { buildControl } from './controls.js';
-import { element } from './dom.js';
+import { attachControl } from './controls.js';
 
 /**
- * @typedef {object} BuiltWindow
+ * @typedef {object} AttachedWindow
  * @property {HTMLElement} clip what the page shows: the window
  * @property {HTMLElement} frame the window's caption and client area
  * @property {HTMLElement} client the client area
@@ -16,36 +16,33 @@ import { element } from './dom.js';
  */
 
 /**
- * @param {import('./types.js').WindowDescription} description
- * @returns {BuiltWindow}
+ * The window in the page, if it is the one the description gives: the markup
+ * carries the description's fingerprint, which the module hands over too.
+ * @param {string} digest
+ * @returns {HTMLElement | null}
  */
-export function buildWindow(description) {
-  const clip = element('div', 'window-clip');
-  const frame = element('div', 'window-frame');
-  const caption = element('h1', 'window-caption');
-  caption.textContent = description.caption;
-  const client = element('div', 'client-area');
-  frame.append(caption, client);
-  clip.append(frame);
+export function windowInPage(digest) {
+  const clip = document.querySelector('#program > .window-clip');
+  return clip instanceof HTMLElement && clip.dataset.window === digest ? clip : null;
+}
 
-  // In the document: the labels that name no input first, then every control
-  // that takes the focus in tab order, each after the label naming it.
-  /** @type {Map<string, string>} */
-  const labelled = new Map();
-  for (const control of description.controls) if (control.label) labelled.set(control.label, control.name);
-  const built = new Map(description.controls.map((control) => [control.name, buildControl(control, labelled)]));
+/**
+ * @param {HTMLElement} clip the window in the page, as windowInPage finds it
+ * @param {import('./types.js').WindowDescription} description
+ * @returns {AttachedWindow}
+ */
+export function attachWindow(clip, description) {
+  const frame = /** @type {HTMLElement} */ (clip.querySelector('.window-frame'));
+  const client = /** @type {HTMLElement} */ (clip.querySelector('.client-area'));
+  /** @param {string} name */
+  const placed = (name) => /** @type {HTMLElement} */ (client.querySelector(`[data-control="${name}"]`));
+  const attached = new Map(description.controls.map((control) => [control.name, attachControl(placed(control.name), control)]));
   const focusOrder = description.controls.filter((control) => control.tabOrder >= 0)
     .sort((a, b) => a.tabOrder - b.tabOrder);
-  for (const control of description.controls)
-    if (control.kind === 'Label' && !labelled.has(control.name)) client.append(built.get(control.name).positioned);
-  for (const control of focusOrder) {
-    if (control.label) client.append(built.get(control.label).positioned);
-    client.append(built.get(control.name).positioned);
-  }
   const fields = new Map();
   const buttons = new Map();
   for (const control of description.controls) {
-    const { focusable } = built.get(control.name);
+    const { focusable } = attached.get(control.name);
     if (control.kind === 'Button') {
       if (control.onClick) buttons.set(control.name, focusable);
     } else if (control.kind !== 'Label') {
@@ -54,8 +51,8 @@ export function buildWindow(description) {
   }
 
   // The tab order is a cycle that never leaves the window.
-  const first = built.get(focusOrder[0].name).focusable;
-  const last = built.get(focusOrder[focusOrder.length - 1].name).focusable;
+  const first = attached.get(focusOrder[0].name).focusable;
+  const last = attached.get(focusOrder[focusOrder.length - 1].name).focusable;
   // WebKitGTK names Shift+Tab's key "Unidentified" (the ISO_Left_Tab keysym): the key's code says Tab.
   /** @param {KeyboardEvent} event */
   const plainTab = (event) => (event.key === 'Tab' || event.code === 'Tab') && !event.altKey && !event.ctrlKey
@@ -74,6 +71,6 @@ export function buildWindow(description) {
   });
 
   const labels = description.controls.filter((control) => control.kind === 'Label')
-    .map((control) => built.get(control.name).positioned);
+    .map((control) => attached.get(control.name).positioned);
   return { clip, frame, client, fields, buttons, labels, first };
 }

@@ -53,6 +53,12 @@ class _QuietHandler(http.server.SimpleHTTPRequestHandler):
         # Asked as a proxy, the request names the whole address: its host is this server.
         return super().translate_path(urllib.parse.urlsplit(path).path if '://' in path else path)
 
+    def send_head(self):
+        # A file the server holds back is answered once the test releases it.
+        if os.path.basename(urllib.parse.urlsplit(self.path).path) in self.server.held:
+            self.server.released.wait(120)
+        return super().send_head()
+
     def end_headers(self):
         # Nothing kept by the browser's HTTP cache: what a visit has kept is the
         # service worker's doing alone.
@@ -64,14 +70,22 @@ class PageServer:
     """The built folder served as any static web server serves it, nothing more
     (and as a proxy that has only this folder to give, for WebKit's host alias)."""
 
-    def __init__(self, site):
+    def __init__(self, site, held=()):
+        """held: names of files answered only once release() has been called."""
         handler = functools.partial(_QuietHandler, directory=site)
         self._server = http.server.ThreadingHTTPServer(('127.0.0.1', 0), handler)
+        self._server.held = set(held)
+        self._server.released = threading.Event()
         self.url = f'http://127.0.0.1:{self._server.server_port}/'
         self._thread = threading.Thread(target=self._server.serve_forever, daemon=True)
         self._thread.start()
 
+    def release(self):
+        """Answers the requests for the held files, and every one after."""
+        self._server.released.set()
+
     def stop(self):
+        self.release()
         if self._thread:
             self._server.shutdown()
             self._server.server_close()
@@ -167,12 +181,13 @@ def _selector(by, value):
 class FirefoxDriver:
     """The few calls of a Selenium driver the tests make, over the bridge."""
 
-    def __init__(self, languages, width, height, profile, prefs):
+    def __init__(self, languages, width, height, profile, prefs, page_load):
         self._process = subprocess.Popen([NODE, FIREFOX_BRIDGE], cwd=HERE, text=True, encoding='utf-8',
                                          stdin=subprocess.PIPE, stdout=subprocess.PIPE)
         self._next = 0
         try:
-            self.call('launch', languages=languages, width=width, height=height, profile=profile, prefs=prefs)
+            self.call('launch', languages=languages, width=width, height=height, profile=profile, prefs=prefs,
+                      pageLoad=page_load)
         except Exception:
             self.quit()
             raise
@@ -240,10 +255,12 @@ class Browser:
     its page area width x height. host_alias, a host name, reaches 127.0.0.1; in
     WebKit, whose driver has no host mapping, it reaches the given PageServer,
     the browser's proxy. media: the user's wishes the pages see, such as
-    {'prefers-color-scheme': 'dark'} (Chromium and Firefox only)."""
+    {'prefers-color-scheme': 'dark'} (Chromium and Firefox only). page_load
+    'eager' makes loading a page return once its document has been parsed and
+    its scripts run, without waiting for the files it fetches besides."""
 
     def __init__(self, engine='chromium', languages='sk', width=1280, height=800, host_alias=None, server=None,
-                 media=None):
+                 media=None, page_load='normal'):
         if engine not in ENGINES:
             raise ValueError(f'unknown engine {engine}')
         self.engine = engine
@@ -255,12 +272,12 @@ class Browser:
         if media and engine == 'webkit':
             raise Unsupported("WebKitWebDriver cannot change what the page sees of the user's wishes")
         if engine == 'chromium':
-            self.driver = self._chromium(languages, width, height, host_alias)
+            self.driver = self._chromium(languages, width, height, host_alias, page_load)
             if media:
                 self.driver.execute_cdp_cmd('Emulation.setEmulatedMedia', {
                     'features': [{'name': name, 'value': value} for name, value in media.items()]})
         elif engine == 'webkit':
-            self.driver = self._webkit(languages, width, height, server.url if host_alias else None)
+            self.driver = self._webkit(languages, width, height, server.url if host_alias else None, page_load)
         else:
             prefs = {'network.dns.localDomains': host_alias} if host_alias else {}
             # Firefox takes the user's wishes from its settings.
@@ -268,11 +285,12 @@ class Browser:
                 prefs['ui.systemUsesDarkTheme'] = 1
             if media.get('prefers-reduced-motion') == 'reduce':
                 prefs['ui.prefersReducedMotion'] = 1
-            self.driver = FirefoxDriver(languages, width, height, self._profile, prefs)
+            self.driver = FirefoxDriver(languages, width, height, self._profile, prefs, page_load)
 
-    def _chromium(self, languages, width, height, host_alias):
+    def _chromium(self, languages, width, height, host_alias, page_load):
         options = webdriver.ChromeOptions()
         options.binary_location = CHROMIUM
+        options.page_load_strategy = page_load
         arguments = ['--headless', '--no-sandbox', '--disable-gpu', '--disable-quic', '--no-first-run',
                      '--disable-background-networking', '--disable-component-update', '--disable-sync',
                      '--disable-dev-shm-usage', f'--user-data-dir={self._profile}',
@@ -285,7 +303,7 @@ class Browser:
         options.set_capability('goog:loggingPrefs', {'browser': 'ALL'})
         return webdriver.Chrome(service=ChromiumService(CHROMEDRIVER), options=options)
 
-    def _webkit(self, languages, width, height, proxy):
+    def _webkit(self, languages, width, height, proxy, page_load):
         # MiniBrowser takes its languages from its locale, as any GTK program does.
         locales, locale = _locale_folder(languages.split(',')[0])
         self._display = VirtualDisplay()
@@ -298,6 +316,7 @@ class Browser:
             environment.update(http_proxy=proxy, no_proxy='127.0.0.1,localhost')
         options = webdriver.WebKitGTKOptions()
         options.binary_location = MINIBROWSER
+        options.page_load_strategy = page_load
         options.add_argument('--automation')
         self._service = WebKitService(WEBKITDRIVER, env=environment, log_path=os.devnull)
         try:

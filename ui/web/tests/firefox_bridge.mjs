@@ -13,6 +13,8 @@ const FIREFOX = '/usr/bin/firefox-esr';
 
 let browser = null;
 let page = null;
+// What loading a page waits for: 'load', or the parsed document ('domcontentloaded').
+let loaded = 'load';
 // Errors the page reported since they were last asked for, as the other
 // drivers' browser logs give them.
 let severe = [];
@@ -35,7 +37,8 @@ function expression(source, args, asynchronous) {
 }
 
 const operations = {
-  async launch({languages, width, height, profile, prefs}) {
+  async launch({languages, width, height, profile, prefs, pageLoad}) {
+    loaded = pageLoad === 'eager' ? 'domcontentloaded' : 'load';
     browser = await puppeteer.launch({
       browser: 'firefox',
       executablePath: FIREFOX,
@@ -55,7 +58,7 @@ const operations = {
     return null;
   },
   async get({url}) {
-    await page.goto(url, {waitUntil: 'load'});
+    await page.goto(url, {waitUntil: loaded});
     return null;
   },
   async script({source, args, asynchronous}) {

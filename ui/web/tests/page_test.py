@@ -1318,6 +1318,59 @@ class EnglishShareTest(PageCase):
         self.assertEqual(self.text('Memo1').split('\n'), [line.replace(',', '.') for line in DESKTOP_DEFAULT_SCHEDULE])
 
 
+AXE = os.path.join(HERE, 'node_modules', 'axe-core', 'axe.min.js')
+
+
+def axe_violations(case):
+    """What axe-core finds in the page as it stands, one line per rule broken."""
+    with open(AXE, encoding='utf-8') as file:
+        case.script(file.read())
+    return case.browser.async_script("""
+        const done = arguments[arguments.length - 1];
+        axe.run(document).then((results) => done(results.violations.map((violation) =>
+          `${violation.id}: ${violation.nodes.map((node) => node.target.join(' ')).join(', ')}`)),
+          (error) => done([String(error)]));""")
+
+
+def check_window_and_dialogs(case):
+    """No violation in the window with a schedule, nor with either dialog open."""
+    case.click('Button1')
+    case.assertEqual(axe_violations(case), [], 'the window with the schedule')
+    case.type_into('Edit3', '0')
+    case.click('Button1')
+    case.wait_for_dialog()
+    case.assertEqual(axe_violations(case), [], 'the information message')
+    case.keys(Keys.ENTER)
+    case.wait_for_dialog_gone()
+    case.type_into('Edit4', 'abc')
+    case.click('Button2')
+    case.wait_for_dialog()
+    case.assertEqual(axe_violations(case), [], 'the error dialog')
+    case.keys(Keys.ENTER)
+    case.wait_for_dialog_gone()
+
+
+class AccessibilityTest(PageCase):
+    """axe-core, as the web checks pages, finds nothing in the window nor in
+    its dialogs, on a desktop's screen and on a phone's."""
+
+    def test_on_a_desktop(self):
+        self.assertEqual(self.script('return innerWidth'), 1280)
+        self.assertEqual(axe_violations(self), [], 'the window at start')
+        check_window_and_dialogs(self)
+
+
+class PhoneAccessibilityTest(PageCase):
+    def setUp(self):
+        self.browser.emulate_screen(360, 740, 2)
+        super().setUp()
+
+    def test_on_a_phone(self):
+        self.assertEqual(self.script('return innerWidth'), 360)
+        self.assertEqual(axe_violations(self), [], 'the window at start')
+        check_window_and_dialogs(self)
+
+
 class InstallableTest(unittest.TestCase):
     def test_manifest_icons_and_service_worker(self):
         with open(os.path.join(SITE, 'manifest.webmanifest'), encoding='utf-8') as file:
@@ -1411,16 +1464,6 @@ class NoticesTest(unittest.TestCase):
         self.browser.wait_for('return document.querySelector(".notice") !== null')
         self.assertIn('zo súboru', self.program_text())
 
-    def test_no_click_before_the_module_is_ready(self):
-        # When the document has loaded, the page's scripts have run but the module
-        # cannot be ready yet: the page shows its loading state and no control.
-        self.browser.open(self.url_running_first("""
-            document.addEventListener('DOMContentLoaded', () => {
-              window.atLoad = [document.querySelectorAll('button, input, textarea').length,
-                               document.getElementById('status').textContent];
-            });"""))
-        self.assertEqual(self.browser.script('return window.atLoad'), [0, 'Kalkulačka sa načítava…'])
-
     def test_a_module_that_does_not_arrive(self):
         # Only Chromium's driver can make a fetch fail: elsewhere the server has no module.
         if ENGINE == 'chromium':
@@ -1432,6 +1475,100 @@ class NoticesTest(unittest.TestCase):
         self.browser.wait_for('return document.querySelector(".notice") !== null')
         self.assertIn('nepodarilo načítať', self.program_text())
         self.assertEqual(self.browser.script('return document.querySelectorAll("button, input").length'), 0)
+
+
+class BeforeTheModuleTest(unittest.TestCase):
+    """The window is in the page: it paints with the page's first response and
+    takes typing at once; a click on a button waits for the module."""
+
+    def open_with_the_module_held(self):
+        """The page from a server that holds the .wasm back until released."""
+        self.server = PageServer(SITE, held=['sporenie.wasm'])
+        self.browser = Browser(ENGINE, page_load='eager')
+        self.addCleanup(self.server.stop)
+        self.addCleanup(self.browser.quit)
+        self.browser.get(self.server.url)
+
+    def script(self, source, *arguments):
+        return self.browser.script(source, *arguments)
+
+    def test_the_window_paints_before_the_module_and_an_early_click_waits_and_computes_once(self):
+        self.open_with_the_module_held()
+        # Two frames later the window has been painted with its defaults, at its places.
+        self.browser.wait_for('const done = arguments[arguments.length - 1];'
+                              'requestAnimationFrame(() => requestAnimationFrame(() => done(true)))',
+                              asynchronous=True)
+        shown = self.script("""
+            const client = document.querySelector('.client-area').getBoundingClientRect();
+            const box = (name) => {
+              const r = document.querySelector(`[data-control="${name}"]`).getBoundingClientRect();
+              return [r.left - client.left, r.top - client.top, r.width, r.height];
+            };
+            return {
+              ready: document.documentElement.dataset.ready || null,
+              title: document.title,
+              texts: ['Edit1', 'Edit2', 'ComboBox1', 'Edit3', 'Memo1', 'Edit4', 'ComboBox2', 'Edit5', 'Memo2']
+                .map((name) => document.getElementById(name).value),
+              label9: document.querySelector('[data-control=Label9]').textContent.split('\\n')[0],
+              places: [box('Edit1'), box('Button1'), box('Memo2')],
+              visible: getComputedStyle(document.querySelector('.window-frame')).visibility,
+            };""")
+        self.assertIsNone(shown['ready'])  # the module has not arrived
+        self.assertEqual(shown['title'], 'Kalkulačka - sporenie s pravidelným vkladom')
+        self.assertEqual(shown['texts'], ['113,4', '1', 'polrok', '60', '', '', '+', '', ''])
+        self.assertTrue(shown['label9'].startswith('Vitajte v aplikácii'))
+        self.assertEqual(shown['places'], [[150, 240, 104, 21], [179, 347, 75, 25], [288, 496, 80, 21]])
+        self.assertEqual(shown['visible'], 'visible')
+        # Each text put into Memo1 from before the module arrives, by its number of lines.
+        self.script("""
+            const memo = document.getElementById('Memo1');
+            const value = Object.getOwnPropertyDescriptor(HTMLTextAreaElement.prototype, 'value');
+            window.memo1Texts = [];
+            Object.defineProperty(memo, 'value', {
+              get() { return value.get.call(this); },
+              set(text) { window.memo1Texts.push(text === '' ? 0 : text.split('\\n').length); value.set.call(this, text); },
+            });""")
+        # The fields take typing; the clicks wait: "Prepočítaj" twice, then "=".
+        for name, text in (('Edit4', '2'), ('Edit5', '3')):
+            self.script('document.getElementById(arguments[0]).value = arguments[1]', name, text)
+        for button in ('Button1', 'Button1', 'Button2'):
+            self.browser.click(f'#{button}')
+        self.assertEqual(self.script('return [document.getElementById("Memo1").value,'
+                                     ' document.getElementById("Memo2").value,'
+                                     ' document.documentElement.dataset.waiting]'),
+                         ['', '', 'Button1 Button2'])
+        self.server.release()
+        self.browser.wait_ready()
+        self.browser.wait_for('return document.getElementById("Memo2").value !== ""')
+        self.assertEqual(self.script('return document.getElementById("Memo1").value').split('\n'),
+                         DESKTOP_DEFAULT_SCHEDULE)
+        # The window's creation emptied Memo1, then one click wrote its lines.
+        self.assertEqual(self.script('return window.memo1Texts'), [0, len(DESKTOP_DEFAULT_SCHEDULE)])
+        self.assertEqual(self.script('return document.getElementById("Memo2").value'), '5,000')
+        self.assertIsNone(self.script('return document.documentElement.dataset.waiting || null'))
+        self.assertIsNone(self.script('return document.querySelector("dialog")'))
+        # From now on a click runs at once, and once.
+        self.browser.click('#Button1')
+        self.assertEqual(self.script('return window.memo1Texts'), [0, 63, 63])
+        self.assertEqual(self.browser.severe_log_entries(), [])
+
+    def test_an_early_click_that_ends_in_a_dialog_drops_the_clicks_after_it(self):
+        self.open_with_the_module_held()
+        self.script('document.getElementById("Edit3").value = "0"')
+        for button in ('Button1', 'Button2'):
+            self.browser.click(f'#{button}')
+        self.server.release()
+        self.browser.wait_ready()
+        self.browser.wait_for('return document.querySelector("dialog[open]") !== null')
+        self.assertEqual(self.script('return document.querySelector("dialog[open] .dialog-text").value'),
+                         'Zadali ste zlý počet úrokovacích období!')
+        self.browser.click('dialog[open] button')
+        self.browser.wait_for('return document.querySelector("dialog") === null')
+        # "=" waited behind the dialog and went with it: its empty operands
+        # would have ended in the error dialog.
+        self.assertIsNone(self.script('return document.querySelector("dialog")'))
+        self.assertEqual(self.script('return document.getElementById("Memo2").value'), '')
+        self.assertEqual(self.browser.severe_log_entries(), [])
 
 
 def cache_names(browser):
@@ -1697,6 +1834,11 @@ class BrowserFloorTest(unittest.TestCase):
             edit_file(os.path.join(site, 'sporenie.js'),
                       lambda code: re.sub(r'asmLibraryArg=\{"(\w+)":', r'asmLibraryArg={"\1_":', code, count=1))
 
+        def window_of_another_build(site):
+            # The page's window written from another description than the module's.
+            edit_file(os.path.join(site, 'index.html'),
+                      lambda page: re.sub(r'data-window="[0-9a-f]+"', 'data-window="0123456789abcdef"', page))
+
         cases = (
             ('policy without wasm-unsafe-eval', no_wasm_unsafe_eval, 'tooOld'),
             ('no WebAssembly', lambda site: run_first(site, 'delete globalThis.WebAssembly;'),
@@ -1705,6 +1847,7 @@ class BrowserFloorTest(unittest.TestCase):
             ('no <dialog>', lambda site: run_first(site, 'delete globalThis.HTMLDialogElement;'), 'tooOld'),
             ('module of another build', module_of_another_build, 'reload'),
             ('module missing', lambda site: os.remove(os.path.join(site, 'sporenie.wasm')), 'loadFailed'),
+            ('window of another build', window_of_another_build, 'reload'),
         )
         for name, change, kind in cases:
             with self.subTest(name):
@@ -1751,9 +1894,9 @@ class ModulesTest(unittest.TestCase):
                         modules.add(imported)
                         pending.append(imported)
         self.assertEqual(preloaded, modules)
-        # Every script in the folder is used: the notice, the module's, the worker and the modules.
+        # Every script in the folder is used: the notice, the early clicks', the module's, the worker and the modules.
         scripts = {name for name in os.listdir(SITE) if name.endswith('.js')}
-        self.assertEqual(scripts, modules | {'main.js', 'notice.js', 'sporenie.js', 'sw.js'})
+        self.assertEqual(scripts, modules | {'main.js', 'notice.js', 'waiting.js', 'sporenie.js', 'sw.js'})
 
 
 class HugePasteTest(unittest.TestCase):
