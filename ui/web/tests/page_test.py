@@ -1322,12 +1322,14 @@ AXE = os.path.join(HERE, 'node_modules', 'axe-core', 'axe.min.js')
 
 
 def axe_violations(case):
-    """What axe-core finds in the page as it stands, one line per rule broken."""
+    """What axe-core finds in the page as it stands once at rest (a dialog's fade
+    ended: half faded, its text has half its contrast), one line per rule broken."""
     with open(AXE, encoding='utf-8') as file:
         case.script(file.read())
     return case.browser.async_script("""
         const done = arguments[arguments.length - 1];
-        axe.run(document).then((results) => done(results.violations.map((violation) =>
+        Promise.all(document.getAnimations().map((animation) => animation.finished)).then(() => axe.run(document))
+          .then((results) => done(results.violations.map((violation) =>
           `${violation.id}: ${violation.nodes.map((node) => node.target.join(' ')).join(', ')}`)),
           (error) => done([String(error)]));""")
 
