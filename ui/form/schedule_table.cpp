@@ -1,5 +1,7 @@
 #include "form/schedule_table.h"
 
+#include <string_view>
+
 #include "core/savings.h"
 
 namespace form {
@@ -10,8 +12,9 @@ constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
 
 // A field as RFC 4180 writes it: quoted, with its quotes doubled, where it holds
 // the separator, a quote or a line break.
-void AppendField(std::string& out, const std::string& field, char separator) {
-    if (field.find_first_of(std::string{separator, '"', '\r', '\n'}) == std::string::npos) {
+void AppendField(std::string& out, std::string_view field, char separator) {
+    const char special[] = {separator, '"', '\r', '\n'};
+    if (field.find_first_of(std::string_view(special, sizeof special)) == std::string_view::npos) {
         out += field;
         return;
     }
@@ -30,7 +33,7 @@ void AppendRow(std::string& out, const Row& cells, char separator, bool quote) {
         if (!first) out += separator;
         first = false;
         if (quote)
-            AppendField(out, std::string(cell), separator);
+            AppendField(out, cell, separator);
         else
             out += cell;
     }
