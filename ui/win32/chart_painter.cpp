@@ -44,7 +44,12 @@ class ChartFonts {
 public:
     ChartFonts() {
         family_ = std::make_unique<Gdiplus::FontFamily>(ReadMessageFont().lfFaceName);
-        if (family_->GetLastStatus() != Gdiplus::Ok) family_.reset(Gdiplus::FontFamily::GenericSansSerif()->Clone());
+        if (family_->GetLastStatus() != Gdiplus::Ok) {
+            // A system with no fonts installed has no generic family either: then
+            // no font can be made, and the chart is drawn without its texts.
+            const Gdiplus::FontFamily* generic = Gdiplus::FontFamily::GenericSansSerif();
+            family_.reset(generic ? generic->Clone() : nullptr);
+        }
     }
 
     const Gdiplus::Font& At(double pixelSize, bool bold) {
