@@ -25,20 +25,32 @@ SET_TEXT = """
     done();"""
 
 # Runs the action, then gives the milliseconds until the chart is drawn for the
-# panel's width and until the frame after that is painted.
+# panel's width and until the frame that shows it has been painted. A new width
+# is laid out by the chart's observer in the frame that paints it; this one,
+# made after it, is told right after it (a frame's polling would miss that).
 TIMED = """
     const [action, done] = arguments;
     const chart = document.getElementById('chart');
+    const svg = chart.querySelector('svg');
+    const fits = () => Number(svg.getAttribute('width')) === Math.max(480, Math.floor(chart.clientWidth));
+    let finished = false;
+    const watch = new ResizeObserver(() => settled());
     const start = performance.now();
-    if (action === 'open') chart.ownerDocument.getElementById('chart-button').click();
-    else chart.style.width = action;
-    const fits = () => Number(chart.querySelector('svg').getAttribute('width')) === Math.max(480, Math.floor(chart.clientWidth));
     const settled = () => {
-      if (!fits()) return requestAnimationFrame(settled);
+      if (finished || !fits()) return;
+      finished = true;
+      watch.disconnect();
       const drawn = performance.now() - start;
       requestAnimationFrame(() => setTimeout(() => done([drawn, performance.now() - start])));
     };
-    settled();"""
+    const poll = () => {
+      settled();
+      if (!finished) requestAnimationFrame(poll);
+    };
+    if (action === 'open') chart.ownerDocument.getElementById('chart-button').click();
+    else chart.style.width = action;
+    watch.observe(svg);
+    poll();"""
 
 
 def chart_times(engine, url, periods, runs):

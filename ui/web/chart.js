@@ -126,7 +126,10 @@ export function createChartPanel(module) {
   const base = svgElement('g');
   const overlay = svgElement('g');
   svg.append(base, overlay);
-  chart.append(svg);
+  // The chart's width without its height, which a new layout changes: observed
+  // instead of the chart, it lets the layout happen before the frame is painted.
+  const ruler = element('div', 'chart-ruler');
+  chart.append(ruler, svg);
   const description = element('p', 'visually-hidden');
   description.id = 'chart-description';
   const readout = element('p', 'visually-hidden');
@@ -196,10 +199,9 @@ export function createChartPanel(module) {
     if (period > 0) setCursor(period);
   });
   if (typeof ResizeObserver === 'function') {
-    // Laid out in the next frame: the new height would else be observed again in this one.
-    new ResizeObserver(() => requestAnimationFrame(() => {
+    new ResizeObserver(() => {
       if (!panel.hidden && chart.clientWidth !== laidOutWidth) layOut();
-    })).observe(chart);
+    }).observe(ruler);
   }
   window.addEventListener('resize', () => {
     if (!panel.hidden) layOut();
