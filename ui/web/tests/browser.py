@@ -268,6 +268,7 @@ class Browser:
         self._display = None
         self._service = None
         self._frame = None
+        self._wait_parsed = False
         media = media or {}
         if media and engine == 'webkit':
             raise Unsupported("WebKitWebDriver cannot change what the page sees of the user's wishes")
@@ -277,7 +278,12 @@ class Browser:
                 self.driver.execute_cdp_cmd('Emulation.setEmulatedMedia', {
                     'features': [{'name': name, 'value': value} for name, value in media.items()]})
         elif engine == 'webkit':
-            self.driver = self._webkit(languages, width, height, server.url if host_alias else None, page_load)
+            # Its driver at times never returns from a script while a page's load is
+            # pending after an eager load: it loads with no strategy, and get() waits
+            # for the parsed document itself.
+            self._wait_parsed = page_load == 'eager'
+            self.driver = self._webkit(languages, width, height, server.url if host_alias else None,
+                                       'none' if self._wait_parsed else page_load)
         else:
             prefs = {'network.dns.localDomains': host_alias} if host_alias else {}
             # Firefox takes the user's wishes from its settings.
@@ -360,6 +366,11 @@ class Browser:
             self._get_in_frame(url, *self._frame)
         else:
             self.driver.get(url)
+        if self._wait_parsed:
+            WebDriverWait(self.driver, 20).until(lambda driver: driver.execute_script(
+                'const [navigation] = performance.getEntriesByType("navigation");'
+                'return document.URL === arguments[0] && navigation !== undefined'
+                ' && navigation.domContentLoadedEventEnd > 0', url))
         if self.engine == 'webkit':
             self.driver.execute_script(_ERROR_COLLECTOR)
 

@@ -1485,10 +1485,6 @@ class BeforeTheModuleTest(unittest.TestCase):
 
     def open_with_the_module_held(self):
         """The page from a server that holds the .wasm back until released."""
-        if ENGINE == 'webkit':
-            # Its driver at times runs no script at all while a page's load is
-            # pending, which the held .wasm keeps it: the test would time out.
-            self.skipTest("WebKitWebDriver runs no script while the page's load is held")
         self.server = PageServer(SITE, held=['sporenie.wasm'])
         self.browser = Browser(ENGINE, page_load='eager')
         self.addCleanup(self.server.stop)
