@@ -78,6 +78,15 @@ class PageCase(unittest.TestCase):
     def focus(self, name):
         self.script('document.getElementById(arguments[0]).focus()', name)
 
+    def label_text_end(self, label, side):
+        """Where the label's text ends on that side ('right' or 'bottom'),
+        from the client area's left or top edge."""
+        return self.script('const range = document.createRange();'
+                           'range.selectNodeContents(document.querySelector(`[data-control=${arguments[0]}]`));'
+                           'return range.getBoundingClientRect()[arguments[1]]'
+                           ' - document.querySelector(".client-area").getBoundingClientRect()[arguments[2]]',
+                           label, side, {'right': 'left', 'bottom': 'top'}[side])
+
     def type_into(self, name, text):
         """Replaces a field's text by typing."""
         self.focus(name)
@@ -202,11 +211,7 @@ class WindowTest(PageCase):
                     if overlaps_columns and other['top'] > label['top']:
                         self.assertLessEqual(text['bottom'], other['top'])
             self.assertLessEqual(text['right'], description['clientWidth'], label['name'])
-        label9 = self.script('const range = document.createRange();'
-                             'range.selectNodeContents(document.querySelector("[data-control=Label9]"));'
-                             'return range.getBoundingClientRect().bottom'
-                             ' - document.querySelector(".client-area").getBoundingClientRect().top')
-        self.assertLess(label9, 240)
+        self.assertLess(self.label_text_end('Label9', 'bottom'), 240)
 
     def test_page_markup_rules(self):
         self.assertEqual(self.script('return document.documentElement.lang'), 'sk')
@@ -849,11 +854,7 @@ class TouchLayoutTest(PageCase):
                     'transform|font-size)\\s*:/.test(s))'), [])
                 if wide:
                     # The labels' font fitted: Label4's text ends before Edit3.
-                    label4 = self.script('const range = document.createRange();'
-                                         'range.selectNodeContents(document.querySelector("[data-control=Label4]"));'
-                                         'return range.getBoundingClientRect().right'
-                                         ' - document.querySelector(".client-area").getBoundingClientRect().left')
-                    self.assertLessEqual(label4, 174)
+                    self.assertLessEqual(self.label_text_end('Label4', 'right'), 174)
 
     def test_text_contrast_dark_and_reduced_motion(self):
         wishes = {'prefers-color-scheme': 'dark', 'prefers-reduced-motion': 'reduce'}
