@@ -9,6 +9,7 @@ test needs, the test says so and checks the same behaviour another way.
 
 import argparse
 import base64
+import contextlib
 import csv
 import hashlib
 import io
@@ -1595,42 +1596,42 @@ def edit_file(path, change):
         file.write(change(text))
 
 
+@contextlib.contextmanager
+def page_in_a_fresh_browser(site=None):
+    """The folder (the built site unless given) served and open in a fresh
+    browser, for a test that needs a server and a browser of its own; both
+    closed when the block ends."""
+    server = PageServer(site or SITE)
+    browser = Browser(ENGINE)
+    try:
+        browser.open(server.url)
+        yield server, browser
+    finally:
+        browser.quit()
+        server.stop()
+
+
 class OfflineTest(unittest.TestCase):
     def test_the_page_opens_and_computes_with_the_server_gone(self):
-        server = PageServer(SITE)
-        browser = Browser(ENGINE)
-        try:
-            browser.open(server.url)
+        with page_in_a_fresh_browser() as (server, browser):
             browser.wait_for('return navigator.serviceWorker.controller !== null', 20)
             server.stop()
             browser.open(server.url)
             self.assertEqual(schedule_after_a_click(browser), DESKTOP_DEFAULT_SCHEDULE)
-        finally:
-            browser.quit()
-            server.stop()
 
     def test_a_link_with_inputs_opens_offline(self):
-        server = PageServer(SITE)
-        browser = Browser(ENGINE)
-        try:
-            browser.open(server.url)
+        with page_in_a_fresh_browser() as (server, browser):
             browser.wait_for('return navigator.serviceWorker.controller !== null', 20)
             server.stop()
             browser.open(server.url + '#v=1&d=,&vklad=113%2C4&urok=1&obdobie=polrok&pocet=60')
             self.assertEqual(browser.script('return document.getElementById("Memo1").value').split('\n'),
                              DESKTOP_DEFAULT_SCHEDULE)
-        finally:
-            browser.quit()
-            server.stop()
 
     def test_a_new_build_replaces_the_kept_one_at_the_next_visits(self):
         # Build A is kept at the first visit; the server then holds build B.
         with tempfile.TemporaryDirectory(prefix='sporenie-site-') as folder:
             site = copy_site(folder)
-            server = PageServer(site)
-            browser = Browser(ENGINE)
-            try:
-                browser.open(server.url)
+            with page_in_a_fresh_browser(site) as (server, browser):
                 wait_for_worker(browser)
                 kept = cache_names(browser)
                 self.assertEqual(len(kept), 1)
@@ -1644,9 +1645,6 @@ class OfflineTest(unittest.TestCase):
                 browser.open(server.url)
                 self.assertEqual(page_build(browser), 'B')
                 self.assertEqual(schedule_after_a_click(browser), DESKTOP_DEFAULT_SCHEDULE)
-            finally:
-                browser.quit()
-                server.stop()
 
 
 class PlainHttpTest(unittest.TestCase):
@@ -1919,10 +1917,7 @@ class HugePasteTest(unittest.TestCase):
             for name in ('sporenie.js', 'sporenie.wasm'):
                 shutil.copy(os.path.join(module, name), os.path.join(site, name))
             os.remove(os.path.join(site, 'sw.js'))
-            server = PageServer(site)
-            browser = Browser(ENGINE)
-            try:
-                browser.open(server.url)
+            with page_in_a_fresh_browser(site) as (_, browser):
                 outcomes = set()
                 for megabytes in (1, 3, 6, 12, 40):
                     with self.subTest(megabytes=megabytes):
@@ -1951,19 +1946,13 @@ class HugePasteTest(unittest.TestCase):
                                                     'return document.getElementById("Edit1").value.length'), 524288)
                 else:
                     self.assertEqual(outcomes, {'conversion', out_of_memory})
-            finally:
-                browser.quit()
-                server.stop()
 
     def test_a_text_longer_than_the_engine_takes_ends_in_the_error_dialog(self):
         # An engine's strings have a longest length (about 2^29 characters in
         # Chromium), lowered here to 256 KiB: the message quoting a paste of more
         # (WebKit keeps 524,288 characters of it, the others all two megabytes)
         # cannot become a text of the page once the handler has ended.
-        server = PageServer(SITE)
-        browser = Browser(ENGINE)
-        try:
-            browser.open(server.url)
+        with page_in_a_fresh_browser() as (_, browser):
             browser.script("""
                 const decode = TextDecoder.prototype.decode;
                 TextDecoder.prototype.decode = function (bytes, ...rest) {
@@ -1979,9 +1968,6 @@ class HugePasteTest(unittest.TestCase):
             browser.wait_for('return document.querySelector("dialog") === null')
             browser.script('document.getElementById("Edit1").value = "113,4"')
             self.assertEqual(schedule_after_a_click(browser), DESKTOP_DEFAULT_SCHEDULE)
-        finally:
-            browser.quit()
-            server.stop()
 
 
 def main():
