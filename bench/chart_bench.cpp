@@ -17,13 +17,9 @@
 #include "qt/chart_painter.h"
 #include "qt/chart_window.h"
 #include "qt/tform1_qt.h"
+#include "spread.h"
 
 namespace {
-
-void WithSpread(benchmark::internal::Benchmark* b) {
-    b->ComputeStatistics("min", [](const std::vector<double>& v) { return *std::min_element(v.begin(), v.end()); });
-    b->ComputeStatistics("max", [](const std::vector<double>& v) { return *std::max_element(v.begin(), v.end()); });
-}
 
 // The main window after a click on "Prepočítaj" with the given number of periods.
 std::unique_ptr<TForm1> WindowAfterClick(long periods) {
@@ -95,11 +91,3 @@ void BM_TableAsCsv(benchmark::State& state) {
 BENCHMARK(BM_TableAsCsv)->Arg(60)->Arg(100000)->Unit(benchmark::kMillisecond)->Apply(WithSpread);
 
 }  // namespace
-
-int main(int argc, char** argv) {
-    QApplication application(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}

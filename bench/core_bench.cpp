@@ -12,17 +12,11 @@
 #include "core/number_text.h"
 #include "core/power.h"
 #include "core/savings.h"
+#include "spread.h"
 
 namespace {
 
 using namespace core;
-
-// Besides mean, median and deviation over the repetitions, the machine's noise
-// shows in the fastest and the slowest run.
-void WithSpread(benchmark::internal::Benchmark* b) {
-    b->ComputeStatistics("min", [](const std::vector<double>& v) { return *std::min_element(v.begin(), v.end()); });
-    b->ComputeStatistics("max", [](const std::vector<double>& v) { return *std::max_element(v.begin(), v.end()); });
-}
 
 // A Slovak user's separators: decimal comma, no-break space for grouping.
 const FormatSettings kSlovak{",", "\xC2\xA0"};

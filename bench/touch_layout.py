@@ -9,13 +9,11 @@ and at 740 x 360.
     /usr/bin/python3 bench/touch_layout.py [--engine E] <built site folder> [--screenshots docs]
 """
 
-import argparse
 import os
-import sys
 import time
 
-sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), '..', 'ui', 'web', 'tests'))
-from browser import ENGINES, Browser, PageServer, target_gap, touch_layout_measures  # noqa: E402
+from page_bench import argument_parser, page_browser, save_screenshot, served
+from browser import Browser, target_gap, touch_layout_measures  # noqa: E402 (page_bench puts it on the path)
 
 WIDTHS = (320, 360, 390, 412)
 HEIGHT = 740
@@ -63,37 +61,22 @@ document.getElementById('Button2').click();'''
 def screenshots(engine, url, folder):
     for width, height, dialog in ((360, 740, False), (360, 740, True), (390, 844, False), (390, 844, True),
                                   (740, 360, False)):
-        browser = Browser(engine)
-        try:
-            browser.emulate_screen(width, height, 2)
-            browser.open(url)
+        with page_browser(engine, url, phone=(width, height)) as browser:
             browser.driver.find_element('id', 'Button1').click()
             browser.script('document.activeElement.blur()')
             browser.script(SCROLL_TO_HELPER if width > height else SCROLL_TO_FORM)
             if dialog:
                 browser.script(DIVIDE_BY_ZERO)
             time.sleep(0.5)  # the dialog's fade, and the scroll bars' fading out
-            path = os.path.join(folder, f'web-touch-{width}x{height}{"-dialog" if dialog else ""}.png')
-            with open(path, 'wb') as file:
-                file.write(browser.screenshot_png())
-            print(f'Screenshot: {path}')
-        finally:
-            browser.quit()
+            save_screenshot(browser, folder, f'web-touch-{width}x{height}{"-dialog" if dialog else ""}.png')
 
 
 def main():
-    parser = argparse.ArgumentParser()
-    parser.add_argument('--engine', choices=ENGINES, default='chromium')
-    parser.add_argument('site')
-    parser.add_argument('--screenshots')
-    arguments = parser.parse_args()
-    server = PageServer(os.path.abspath(arguments.site))
-    try:
-        measure(arguments.engine, server.url)
+    arguments = argument_parser().parse_args()
+    with served(os.path.abspath(arguments.site)) as url:
+        measure(arguments.engine, url)
         if arguments.screenshots:
-            screenshots(arguments.engine, server.url, arguments.screenshots)
-    finally:
-        server.stop()
+            screenshots(arguments.engine, url, arguments.screenshots)
 
 
 if __name__ == '__main__':

@@ -9,15 +9,13 @@ handlers and dialogs take to show their results. Prints the figures; with
     /usr/bin/python3 bench/web_bench.py [--engine E] <built site folder> [--screenshots docs] [--lighthouse]
 """
 
-import argparse
 import gzip
 import os
 import statistics
-import sys
 import tempfile
 
-sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), '..', 'ui', 'web', 'tests'))
-from browser import ENGINES, Browser, PageServer, Unsupported, site_copy  # noqa: E402
+from page_bench import argument_parser, page_browser, save_screenshot, served
+from browser import Browser, Unsupported, site_copy  # noqa: E402 (page_bench puts it on the path)
 
 # What the browser fetches to show a usable window.
 PAGE_FILES = ['index.html', 'style.css', 'window.css', 'touch.css', 'tools.css', 'print.css', 'notice.js', 'waiting.js',
@@ -86,12 +84,9 @@ def ready_times(engine, site, url, runs):
         site_copy(site, folder, first_script=READY_PROBE)
         with open(os.path.join(folder, 'empty.html'), 'w', encoding='utf-8') as file:
             file.write(EMPTY_PAGE)
-        server = PageServer(folder)
-        try:
+        with served(folder) as probed_url:
             for _ in range(runs):
-                measure_ready(engine, url, server.url, first, repeat, empty, painted)
-        finally:
-            server.stop()
+                measure_ready(engine, url, probed_url, first, repeat, empty, painted)
     print(f'Navigation to a usable window (ms, median of {runs} fresh browsers): '
           f'first visit {statistics.median(first):.0f} (min {min(first):.0f}, max {max(first):.0f}), '
           f'repeat visit from the offline cache {statistics.median(repeat):.0f}')
@@ -126,9 +121,7 @@ def timed_click(browser, button):
 
 
 def handler_times(engine, url, runs):
-    browser = Browser(engine)
-    try:
-        browser.open(url)
+    with page_browser(engine, url) as browser:
         default = [timed_click(browser, 'Button1') for _ in range(runs)]
         print(f'Default schedule, 63 lines (ms, median of {runs}): in the handler and laid out '
               f'{statistics.median(d[0] for d in default):.1f}, painted {statistics.median(d[1] for d in default):.1f}')
@@ -137,8 +130,6 @@ def handler_times(engine, url, runs):
         lines = browser.script('return document.getElementById("Memo1").value.split("\\n").length')
         print(f'100,000 periods, {lines} lines (ms, median of 3): in the handler and laid out '
               f'{statistics.median(d[0] for d in long):.0f}, painted {statistics.median(d[1] for d in long):.0f}')
-    finally:
-        browser.quit()
 
 
 def dialog_times(engine, url):
@@ -161,18 +152,9 @@ def dialog_times(engine, url):
 
 def screenshots(engine, url, folder):
     for width, height, mobile, name in ((1280, 800, False, 'web-1280x800.png'), (360, 740, True, 'web-360x740.png')):
-        browser = Browser(engine, width=width, height=height)
-        try:
-            if mobile:
-                browser.emulate_screen(width, height, 2)
-            browser.open(url)
+        with page_browser(engine, url, (width, height), (width, height) if mobile else None) as browser:
             browser.driver.find_element('id', 'Button1').click()
-            path = os.path.join(folder, name)
-            with open(path, 'wb') as file:
-                file.write(browser.screenshot_png())
-            print(f'Screenshot: {path}')
-        finally:
-            browser.quit()
+            save_screenshot(browser, folder, name)
 
 
 def lighthouse(url):
@@ -188,27 +170,20 @@ def lighthouse(url):
 
 
 def main():
-    parser = argparse.ArgumentParser()
-    parser.add_argument('--engine', choices=ENGINES, default='chromium')
-    parser.add_argument('site')
-    parser.add_argument('--runs', type=int, default=5)
-    parser.add_argument('--screenshots')
+    parser = argument_parser(runs=5)
     parser.add_argument('--lighthouse', action='store_true')
     arguments = parser.parse_args()
     site = os.path.abspath(arguments.site)
     print(f'Engine: {arguments.engine}')
     transfer_sizes(site)
-    server = PageServer(site)
-    try:
-        ready_times(arguments.engine, site, server.url, arguments.runs)
-        handler_times(arguments.engine, server.url, 20)
-        dialog_times(arguments.engine, server.url)
+    with served(site) as url:
+        ready_times(arguments.engine, site, url, arguments.runs)
+        handler_times(arguments.engine, url, 20)
+        dialog_times(arguments.engine, url)
         if arguments.screenshots:
-            screenshots(arguments.engine, server.url, arguments.screenshots)
+            screenshots(arguments.engine, url, arguments.screenshots)
         if arguments.lighthouse:
-            lighthouse(server.url)
-    finally:
-        server.stop()
+            lighthouse(url)
 
 
 if __name__ == '__main__':

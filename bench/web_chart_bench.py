@@ -7,17 +7,13 @@ Figures are printed, never checked.
     /usr/bin/python3 bench/web_chart_bench.py [--engine chromium] <built site folder> [--screenshots docs]
 """
 
-import argparse
 import base64
 import os
 import statistics
 import subprocess
-import sys
 import tempfile
 
-sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), '..', 'ui', 'web', 'tests'))
-
-from browser import ENGINES, Browser, PageServer  # noqa: E402
+from page_bench import argument_parser, page_browser, save_screenshot, served
 
 SET_TEXT = """
     const [name, text, done] = arguments;
@@ -54,9 +50,7 @@ TIMED = """
 
 
 def chart_times(engine, url, periods, runs):
-    browser = Browser(engine, width=1280, height=800)
-    try:
-        browser.open(url)
+    with page_browser(engine, url) as browser:
         browser.driver.execute_async_script(SET_TEXT, 'Edit3', str(periods))
         browser.driver.find_element('id', 'Button1').click()
         opened = []
@@ -74,33 +68,20 @@ def chart_times(engine, url, periods, runs):
               f'{statistics.median(t[0] for t in opened):.1f}, painted {statistics.median(t[1] for t in opened):.1f}; '
               f'a new width drawn {statistics.median(t[0] for t in resized):.1f}, '
               f'painted {statistics.median(t[1] for t in resized):.1f}')
-    finally:
-        browser.quit()
 
 
 def screenshots(engine, url, folder):
     for width, height, mobile, name in ((1280, 1000, False, 'web-chart-1280x1000.png'),
                                         (360, 740, True, 'web-chart-360x740.png')):
-        browser = Browser(engine, width=width, height=height)
-        try:
-            if mobile:
-                browser.emulate_screen(width, height, 2)
-            browser.open(url)
+        with page_browser(engine, url, (width, height), (width, height) if mobile else None) as browser:
             browser.driver.find_element('id', 'Button1').click()
             browser.driver.find_element('id', 'chart-button').click()
             browser.keys('\ue011', *['\ue014'] * 23)  # Home, then Right to period 24
             browser.script('document.getElementById("chart-panel").scrollIntoView({block: "end"})')
-            path = os.path.join(folder, name)
-            with open(path, 'wb') as file:
-                file.write(browser.screenshot_png())
-            print(f'Screenshot: {path}')
-        finally:
-            browser.quit()
+            save_screenshot(browser, folder, name)
     if engine != 'chromium':
         return
-    browser = Browser(engine)
-    try:
-        browser.open(url)
+    with page_browser(engine, url) as browser:
         browser.driver.find_element('id', 'Button1').click()
         browser.script('window.print = () => {}; document.getElementById("print-button").click()')
         pdf = browser.driver.execute_cdp_cmd('Page.printToPDF', {
@@ -114,26 +95,16 @@ def screenshots(engine, url, folder):
                 subprocess.run(['pdftoppm', '-png', '-r', '80', '-f', str(page), '-l', str(page), '-singlefile',
                                 path, image], check=True)
                 print(f'Printed page: {image}.png')
-    finally:
-        browser.quit()
 
 
 def main():
-    parser = argparse.ArgumentParser()
-    parser.add_argument('--engine', choices=ENGINES, default='chromium')
-    parser.add_argument('site')
-    parser.add_argument('--runs', type=int, default=5)
-    parser.add_argument('--screenshots')
-    arguments = parser.parse_args()
-    server = PageServer(os.path.abspath(arguments.site))
-    try:
+    arguments = argument_parser(runs=5).parse_args()
+    with served(os.path.abspath(arguments.site)) as url:
         print(f'Engine: {arguments.engine}')
         for periods in (60, 100000):
-            chart_times(arguments.engine, server.url, periods, arguments.runs)
+            chart_times(arguments.engine, url, periods, arguments.runs)
         if arguments.screenshots:
-            screenshots(arguments.engine, server.url, arguments.screenshots)
-    finally:
-        server.stop()
+            screenshots(arguments.engine, url, arguments.screenshots)
 
 
 if __name__ == '__main__':

@@ -18,13 +18,9 @@
 
 #include "qt/dialogs.h"
 #include "qt/tform1_qt.h"
+#include "spread.h"
 
 namespace {
-
-void WithSpread(benchmark::internal::Benchmark* b) {
-    b->ComputeStatistics("min", [](const std::vector<double>& v) { return *std::min_element(v.begin(), v.end()); });
-    b->ComputeStatistics("max", [](const std::vector<double>& v) { return *std::max_element(v.begin(), v.end()); });
-}
 
 std::unique_ptr<TForm1> ShownWindow() {
     form::Surroundings surroundings{[] { return core::FormatSettings{",", "\xC2\xA0"}; },
@@ -115,11 +111,3 @@ BENCHMARK(BM_ClickToErrorDialog)
     ->Apply(WithSpread);
 
 }  // namespace
-
-int main(int argc, char** argv) {
-    QApplication application(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}

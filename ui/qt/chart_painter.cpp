@@ -32,6 +32,10 @@ QPen PenFor(Ink ink, form::chart::Stroke stroke, double width) {
     return pen;
 }
 
+QPointF At(form::chart::Point p) { return {p.x, p.y}; }
+
+}  // namespace
+
 Qt::Alignment AlignmentOf(form::chart::Align align) {
     switch (align) {
     case form::chart::Align::Start: return Qt::AlignLeft;
@@ -40,10 +44,6 @@ Qt::Alignment AlignmentOf(form::chart::Align align) {
     }
     return Qt::AlignLeft;
 }
-
-QPointF At(form::chart::Point p) { return {p.x, p.y}; }
-
-}  // namespace
 
 form::chart::MeasureText ChartMeasure() {
     return [](std::string_view text, double pixelSize) {

@@ -13,6 +13,9 @@ class QPainter;
 
 namespace qtui {
 
+// Where a text of the chart or of a printed page stands in its box, across.
+Qt::Alignment AlignmentOf(form::chart::Align align);
+
 // The chart's font (the window's family) measured by Qt.
 form::chart::MeasureText ChartMeasure();
 

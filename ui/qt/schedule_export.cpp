@@ -35,15 +35,6 @@ QFont PrintFont(double pixelSize, bool bold) {
     return font;
 }
 
-Qt::Alignment AlignmentOf(form::chart::Align align) {
-    switch (align) {
-    case form::chart::Align::Start: return Qt::AlignLeft;
-    case form::chart::Align::Middle: return Qt::AlignHCenter;
-    case form::chart::Align::End: return Qt::AlignRight;
-    }
-    return Qt::AlignLeft;
-}
-
 }  // namespace
 
 void AddScheduleItems(QMenu* menu, QWidget* parent, const form::ScheduleRows& rows) {

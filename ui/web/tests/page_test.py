@@ -9,6 +9,7 @@ test needs, the test says so and checks the same behaviour another way.
 
 import argparse
 import base64
+import contextlib
 import csv
 import hashlib
 import io
@@ -77,6 +78,15 @@ class PageCase(unittest.TestCase):
 
     def focus(self, name):
         self.script('document.getElementById(arguments[0]).focus()', name)
+
+    def label_text_end(self, label, side):
+        """Where the label's text ends on that side ('right' or 'bottom'),
+        from the client area's left or top edge."""
+        return self.script('const range = document.createRange();'
+                           'range.selectNodeContents(document.querySelector(`[data-control=${arguments[0]}]`));'
+                           'return range.getBoundingClientRect()[arguments[1]]'
+                           ' - document.querySelector(".client-area").getBoundingClientRect()[arguments[2]]',
+                           label, side, {'right': 'left', 'bottom': 'top'}[side])
 
     def type_into(self, name, text):
         """Replaces a field's text by typing."""
@@ -202,11 +212,7 @@ class WindowTest(PageCase):
                     if overlaps_columns and other['top'] > label['top']:
                         self.assertLessEqual(text['bottom'], other['top'])
             self.assertLessEqual(text['right'], description['clientWidth'], label['name'])
-        label9 = self.script('const range = document.createRange();'
-                             'range.selectNodeContents(document.querySelector("[data-control=Label9]"));'
-                             'return range.getBoundingClientRect().bottom'
-                             ' - document.querySelector(".client-area").getBoundingClientRect().top')
-        self.assertLess(label9, 240)
+        self.assertLess(self.label_text_end('Label9', 'bottom'), 240)
 
     def test_page_markup_rules(self):
         self.assertEqual(self.script('return document.documentElement.lang'), 'sk')
@@ -849,11 +855,7 @@ class TouchLayoutTest(PageCase):
                     'transform|font-size)\\s*:/.test(s))'), [])
                 if wide:
                     # The labels' font fitted: Label4's text ends before Edit3.
-                    label4 = self.script('const range = document.createRange();'
-                                         'range.selectNodeContents(document.querySelector("[data-control=Label4]"));'
-                                         'return range.getBoundingClientRect().right'
-                                         ' - document.querySelector(".client-area").getBoundingClientRect().left')
-                    self.assertLessEqual(label4, 174)
+                    self.assertLessEqual(self.label_text_end('Label4', 'right'), 174)
 
     def test_text_contrast_dark_and_reduced_motion(self):
         wishes = {'prefers-color-scheme': 'dark', 'prefers-reduced-motion': 'reduce'}
@@ -1590,42 +1592,42 @@ def edit_file(path, change):
         file.write(change(text))
 
 
+@contextlib.contextmanager
+def page_in_a_fresh_browser(site=None):
+    """The folder (the built site unless given) served and open in a fresh
+    browser, for a test that needs a server and a browser of its own; both
+    closed when the block ends."""
+    server = PageServer(site or SITE)
+    browser = Browser(ENGINE)
+    try:
+        browser.open(server.url)
+        yield server, browser
+    finally:
+        browser.quit()
+        server.stop()
+
+
 class OfflineTest(unittest.TestCase):
     def test_the_page_opens_and_computes_with_the_server_gone(self):
-        server = PageServer(SITE)
-        browser = Browser(ENGINE)
-        try:
-            browser.open(server.url)
+        with page_in_a_fresh_browser() as (server, browser):
             browser.wait_for('return navigator.serviceWorker.controller !== null', 20)
             server.stop()
             browser.open(server.url)
             self.assertEqual(schedule_after_a_click(browser), DESKTOP_DEFAULT_SCHEDULE)
-        finally:
-            browser.quit()
-            server.stop()
 
     def test_a_link_with_inputs_opens_offline(self):
-        server = PageServer(SITE)
-        browser = Browser(ENGINE)
-        try:
-            browser.open(server.url)
+        with page_in_a_fresh_browser() as (server, browser):
             browser.wait_for('return navigator.serviceWorker.controller !== null', 20)
             server.stop()
             browser.open(server.url + '#v=1&d=,&vklad=113%2C4&urok=1&obdobie=polrok&pocet=60')
             self.assertEqual(browser.script('return document.getElementById("Memo1").value').split('\n'),
                              DESKTOP_DEFAULT_SCHEDULE)
-        finally:
-            browser.quit()
-            server.stop()
 
     def test_a_new_build_replaces_the_kept_one_at_the_next_visits(self):
         # Build A is kept at the first visit; the server then holds build B.
         with tempfile.TemporaryDirectory(prefix='sporenie-site-') as folder:
             site = copy_site(folder)
-            server = PageServer(site)
-            browser = Browser(ENGINE)
-            try:
-                browser.open(server.url)
+            with page_in_a_fresh_browser(site) as (server, browser):
                 wait_for_worker(browser)
                 kept = cache_names(browser)
                 self.assertEqual(len(kept), 1)
@@ -1639,9 +1641,6 @@ class OfflineTest(unittest.TestCase):
                 browser.open(server.url)
                 self.assertEqual(page_build(browser), 'B')
                 self.assertEqual(schedule_after_a_click(browser), DESKTOP_DEFAULT_SCHEDULE)
-            finally:
-                browser.quit()
-                server.stop()
 
 
 class PlainHttpTest(unittest.TestCase):
@@ -1914,10 +1913,7 @@ class HugePasteTest(unittest.TestCase):
             for name in ('sporenie.js', 'sporenie.wasm'):
                 shutil.copy(os.path.join(module, name), os.path.join(site, name))
             os.remove(os.path.join(site, 'sw.js'))
-            server = PageServer(site)
-            browser = Browser(ENGINE)
-            try:
-                browser.open(server.url)
+            with page_in_a_fresh_browser(site) as (_, browser):
                 outcomes = set()
                 for megabytes in (1, 3, 6, 12, 40):
                     with self.subTest(megabytes=megabytes):
@@ -1946,19 +1942,13 @@ class HugePasteTest(unittest.TestCase):
                                                     'return document.getElementById("Edit1").value.length'), 524288)
                 else:
                     self.assertEqual(outcomes, {'conversion', out_of_memory})
-            finally:
-                browser.quit()
-                server.stop()
 
     def test_a_text_longer_than_the_engine_takes_ends_in_the_error_dialog(self):
         # An engine's strings have a longest length (about 2^29 characters in
         # Chromium), lowered here to 256 KiB: the message quoting a paste of more
         # (WebKit keeps 524,288 characters of it, the others all two megabytes)
         # cannot become a text of the page once the handler has ended.
-        server = PageServer(SITE)
-        browser = Browser(ENGINE)
-        try:
-            browser.open(server.url)
+        with page_in_a_fresh_browser() as (_, browser):
             browser.script("""
                 const decode = TextDecoder.prototype.decode;
                 TextDecoder.prototype.decode = function (bytes, ...rest) {
@@ -1974,9 +1964,6 @@ class HugePasteTest(unittest.TestCase):
             browser.wait_for('return document.querySelector("dialog") === null')
             browser.script('document.getElementById("Edit1").value = "113,4"')
             self.assertEqual(schedule_after_a_click(browser), DESKTOP_DEFAULT_SCHEDULE)
-        finally:
-            browser.quit()
-            server.stop()
 
 
 def main():
