@@ -11,6 +11,7 @@
 #include "form/dialogs.h"
 #include "win32/chart_painter.h"
 #include "win32/context_menus.h"
+#include "win32/owned_window.h"
 #include "win32/schedule_export.h"
 #include "win32/utf.h"
 
@@ -243,7 +244,8 @@ ChartWindow::ChartWindow(const form::ScheduleRows& rows, DialogFunction showDial
     : rows_(rows), showDialog_(std::move(showDialog)), readMessageFont_(std::move(readMessageFont)) {
     // Screen readers reach the chart's accessible object through COM.
     comStarted_ = SUCCEEDED(CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED));
-    RegisterClasses(FrameProc, ViewProc);
+    RegisterClasses(OwnedWindowProc<ChartWindow, &ChartWindow::frame_, &ChartWindow::HandleFrameMessage>,
+                    OwnedWindowProc<ChartWindow, &ChartWindow::view_, &ChartWindow::HandleViewMessage>);
     RECT frame{0, 0, kFirstClientSize.cx, kFirstClientSize.cy};
     AdjustWindowRectEx(&frame, kFrameStyle, FALSE, 0);
     const std::wstring title = Utf8ToWide(form::chart::kAccessibleName);
@@ -363,28 +365,6 @@ void ChartWindow::AskAndSaveImage() {
                                     Utf8ToWide(kNotSaved) + *reason, readMessageFont_()};
         showDialog_(request);
     }
-}
-
-LRESULT CALLBACK ChartWindow::FrameProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
-    if (message == WM_NCCREATE) {
-        auto* chart = static_cast<ChartWindow*>(reinterpret_cast<const CREATESTRUCTW*>(lParam)->lpCreateParams);
-        chart->frame_ = window;
-        SetWindowLongPtrW(window, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(chart));
-    }
-    auto* chart = reinterpret_cast<ChartWindow*>(GetWindowLongPtrW(window, GWLP_USERDATA));
-    return chart != nullptr ? chart->HandleFrameMessage(message, wParam, lParam)
-                            : DefWindowProcW(window, message, wParam, lParam);
-}
-
-LRESULT CALLBACK ChartWindow::ViewProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
-    if (message == WM_NCCREATE) {
-        auto* chart = static_cast<ChartWindow*>(reinterpret_cast<const CREATESTRUCTW*>(lParam)->lpCreateParams);
-        chart->view_ = window;
-        SetWindowLongPtrW(window, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(chart));
-    }
-    auto* chart = reinterpret_cast<ChartWindow*>(GetWindowLongPtrW(window, GWLP_USERDATA));
-    return chart != nullptr ? chart->HandleViewMessage(message, wParam, lParam)
-                            : DefWindowProcW(window, message, wParam, lParam);
 }
 
 LRESULT ChartWindow::HandleFrameMessage(UINT message, WPARAM wParam, LPARAM lParam) {

@@ -65,8 +65,6 @@ public:
     bool RunCommand(UINT command);
 
 private:
-    static LRESULT CALLBACK FrameProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
-    static LRESULT CALLBACK ViewProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
     LRESULT HandleFrameMessage(UINT message, WPARAM wParam, LPARAM lParam);
     LRESULT HandleViewMessage(UINT message, WPARAM wParam, LPARAM lParam);
     void LayOut();

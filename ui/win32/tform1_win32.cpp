@@ -5,6 +5,7 @@
 
 #include "win32/context_menus.h"
 #include "win32/locale_settings.h"
+#include "win32/owned_window.h"
 #include "win32/schedule_export.h"
 #include "win32/utf.h"
 #include "win32/window_font.h"
@@ -181,7 +182,7 @@ TForm1::TForm1(form::Surroundings surroundings, DialogFunction showDialog, Messa
       readMessageFont_(std::move(readMessageFont)),
       formatSettings_(surroundings_.readFormatSettings()),
       font_(CreateWindowFont(readMessageFont_())) {
-    RegisterWindowClass(WindowProc);
+    RegisterWindowClass(OwnedWindowProc<TForm1, &TForm1::window_, &TForm1::HandleMessage>);
     const form::WindowLayout& described = form::kWindow;
     // The description places the client area; the frame and the title bar lie outside it.
     RECT frame{described.left, described.top, described.left + described.clientWidth, described.top + described.clientHeight};
@@ -251,17 +252,6 @@ void TForm1::StackInTabOrder() {
         SetWindowPos(Control(id), previous, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
         previous = Control(id);
     }
-}
-
-LRESULT CALLBACK TForm1::WindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
-    if (message == WM_NCCREATE) {
-        auto* form = static_cast<TForm1*>(reinterpret_cast<const CREATESTRUCTW*>(lParam)->lpCreateParams);
-        form->window_ = window;
-        SetWindowLongPtrW(window, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(form));
-    }
-    auto* form = reinterpret_cast<TForm1*>(GetWindowLongPtrW(window, GWLP_USERDATA));
-    return form != nullptr ? form->HandleMessage(message, wParam, lParam)
-                           : DefWindowProcW(window, message, wParam, lParam);
 }
 
 LRESULT TForm1::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {

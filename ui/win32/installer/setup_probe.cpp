@@ -94,11 +94,18 @@ int Key(const std::wstring& hive, const std::wstring& entry) {
     return 0;
 }
 
-int Shortcut(const wchar_t* file) {
+// A new shell link object, or nullptr when COM could not make one.
+IShellLinkW* NewShellLink() {
     CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED);
     IShellLinkW* link = nullptr;
     if (FAILED(CoCreateInstance(CLSID_ShellLink, nullptr, CLSCTX_INPROC_SERVER, IID_IShellLinkW, reinterpret_cast<void**>(&link))))
-        return 1;
+        return nullptr;
+    return link;
+}
+
+int Shortcut(const wchar_t* file) {
+    IShellLinkW* const link = NewShellLink();
+    if (link == nullptr) return 1;
     IPersistFile* persist = nullptr;
     int status = 1;
     if (SUCCEEDED(link->QueryInterface(IID_IPersistFile, reinterpret_cast<void**>(&persist)))) {
@@ -120,10 +127,8 @@ int Shortcut(const wchar_t* file) {
 }
 
 int MakeShortcut(const wchar_t* file, const wchar_t* target) {
-    CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED);
-    IShellLinkW* link = nullptr;
-    if (FAILED(CoCreateInstance(CLSID_ShellLink, nullptr, CLSCTX_INPROC_SERVER, IID_IShellLinkW, reinterpret_cast<void**>(&link))))
-        return 1;
+    IShellLinkW* const link = NewShellLink();
+    if (link == nullptr) return 1;
     IPersistFile* persist = nullptr;
     int status = 1;
     if (SUCCEEDED(link->SetPath(target)) &&

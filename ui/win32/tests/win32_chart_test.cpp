@@ -32,23 +32,13 @@
 namespace {
 
 using form::ControlId;
+using testing_support::ClassOf;
 using testing_support::PlaceOf;
+using testing_support::PrintTo;
 using testing_support::WindowText;
-
-template <class Row>
-    requires requires(const Row& row) { row.name; }
-void PrintTo(const Row& row, std::ostream* os) {
-    *os << row.name;
-}
 
 const core::FormatSettings kCommaSettings{",", "\u00A0"};
 constexpr UINT kGetMenuOfPopup = 0x01E1;  // MN_GETHMENU: the menu a popup window shows
-
-std::wstring ClassOf(HWND window) {
-    wchar_t name[64] = {};
-    GetClassNameW(window, name, 64);
-    return name;
-}
 
 // A menu's items as the user sees them: text (empty for a separator) and whether enabled.
 struct MenuItem {
@@ -265,7 +255,7 @@ private:
 
 // ---------------------------------------------------------------- the fixture
 
-class ChartTest : public testing::Test {
+class ChartTest : public testing_support::Form1Fixture {
 protected:
     void SetUp() override {
         form::Surroundings surroundings = win32::UserSurroundings();
@@ -274,31 +264,10 @@ protected:
             dialogs_.push_back(request.text);
             return form::Outcome::GoOn;
         };
-        form_.emplace(std::move(surroundings), showDialog, win32::ReadMessageFont);
-        ASSERT_NE(form_->Handle(), nullptr);
-        form_->Show();
-        SetForegroundWindow(form_->Handle());
-        Pump();
+        Open(std::move(surroundings), showDialog, win32::ReadMessageFont);
     }
 
-    void TearDown() override {
-        form_.reset();
-        Pump();
-    }
-
-    HWND Window() const { return form_->Handle(); }
-    HWND Control(ControlId id) const { return form_->Control(id); }
     win32::ChartWindow* Chart() const { return form_->Chart(); }
-
-    void Pump() {
-        MSG msg;
-        while (PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE)) {
-            if (msg.message == WM_QUIT) continue;
-            if (form_ && form_->TranslateDialogMessage(msg)) continue;
-            TranslateMessage(&msg);
-            DispatchMessageW(&msg);
-        }
-    }
 
     // A key pressed on target with the given modifiers held, through the event loop.
     void PressOn(HWND target, WPARAM key, std::initializer_list<int> held = {}, bool system = false) {
@@ -353,7 +322,6 @@ protected:
     }
 
     std::vector<std::wstring> dialogs_;
-    std::optional<win32::TForm1> form_;
 };
 
 // ---------------------------------------------------------------- where it opens

@@ -19,23 +19,19 @@
 #include "schedule_click.h"
 #include "win32/schedule_export.h"
 #include "win32/utf.h"
+#include "window_probes.h"
 
 namespace {
 
 using testing_support::DrawnText;
 using testing_support::kComma;
 using testing_support::kPoint;
+using testing_support::ClipboardText;
 using testing_support::MetafilePages;
+using testing_support::PrintTo;
 using testing_support::Rows;
 using testing_support::TextsOf;
 using testing_support::Typed;
-
-// Table rows print as their names in test listings.
-template <class Row>
-    requires requires(const Row& row) { row.name; }
-void PrintTo(const Row& row, std::ostream* os) {
-    *os << row.name;
-}
 
 std::wstring Wide(std::string_view text) { return win32::Utf8ToWide(text); }
 
@@ -107,19 +103,6 @@ void Write(const std::wstring& path, const std::string& bytes) {
     DWORD written = 0;
     WriteFile(file, bytes.data(), static_cast<DWORD>(bytes.size()), &written, nullptr);
     CloseHandle(file);
-}
-
-std::wstring ClipboardText() {
-    std::wstring text = L"<no text>";
-    if (!OpenClipboard(nullptr)) return L"<no clipboard>";
-    if (const HANDLE data = GetClipboardData(CF_UNICODETEXT)) {
-        if (const auto* chars = static_cast<const wchar_t*>(GlobalLock(data))) {
-            text = chars;
-            GlobalUnlock(data);
-        }
-    }
-    CloseClipboard();
-    return text;
 }
 
 // The commands with the save dialog answered by a path and the message dialog noted.

@@ -31,7 +31,10 @@ void PrintTo(const ControlLayout& entry, std::ostream* os) { *os << entry.name; 
 
 namespace {
 
+using testing_support::ClassOf;
+using testing_support::ClipboardText;
 using testing_support::PlaceOf;
+using testing_support::PrintTo;
 using testing_support::WindowText;
 
 using form::ControlId;
@@ -40,21 +43,8 @@ constexpr wchar_t kTitle[] = L"win32_window_test";  // this executable's name
 constexpr wchar_t kErrorDialogTail[] =
     L"\r\n\r\nPress OK to ignore and risk data corruption.\r\nPress Cancel to kill the program.";
 
-// Table rows print as their names in test listings.
-template <class Row>
-    requires requires(const Row& row) { row.name; }
-void PrintTo(const Row& row, std::ostream* os) {
-    *os << row.name;
-}
-
 const core::FormatSettings kCommaSettings{",", "\u00A0"};
 const core::FormatSettings kPointSettings{".", ","};
-
-std::wstring ClassOf(HWND window) {
-    wchar_t name[64] = {};
-    GetClassNameW(window, name, 64);
-    return name;
-}
 
 std::vector<std::wstring> SplitLines(const std::wstring& text) {
     std::vector<std::wstring> lines;
@@ -180,19 +170,6 @@ void SetControlKey(bool down) {
     SetKeyboardState(keys);
 }
 
-std::wstring ClipboardText() {
-    std::wstring text;
-    if (!OpenClipboard(nullptr)) return L"<no clipboard>";
-    if (const HANDLE data = GetClipboardData(CF_UNICODETEXT)) {
-        if (const auto* chars = static_cast<const wchar_t*>(GlobalLock(data))) {
-            text = chars;
-            GlobalUnlock(data);
-        }
-    }
-    CloseClipboard();
-    return text;
-}
-
 bool Contains(const RECT& outer, const RECT& inner) {
     return inner.left >= outer.left && inner.top >= outer.top && inner.right <= outer.right &&
            inner.bottom <= outer.bottom;
@@ -296,7 +273,7 @@ void CALLBACK TickRealBox(HWND, UINT, UINT_PTR timer, DWORD) {
     AnswerRealBox(seen);
 }
 
-class Form1Window : public testing::Test {
+class Form1Window : public testing_support::Form1Fixture {
 protected:
     void SetUp() override {
         form::Surroundings surroundings = win32::UserSurroundings();
@@ -311,30 +288,7 @@ protected:
                                 WindowText(Control(ControlId::Memo1)), request.font});
             return answer_;
         };
-        form_.emplace(std::move(surroundings), showDialog, [this] { return messageFont_; });
-        ASSERT_NE(form_->Handle(), nullptr);
-        form_->Show();
-        SetForegroundWindow(form_->Handle());
-        Pump();
-    }
-
-    void TearDown() override {
-        form_.reset();
-        Pump();  // also takes the quit message that closing the window posts
-    }
-
-    HWND Window() const { return form_->Handle(); }
-    HWND Control(ControlId id) const { return form_->Control(id); }
-
-    // The event loop's work for the messages waiting now.
-    void Pump() {
-        MSG msg;
-        while (PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE)) {
-            if (msg.message == WM_QUIT) continue;
-            if (form_ && form_->TranslateDialogMessage(msg)) continue;
-            TranslateMessage(&msg);
-            DispatchMessageW(&msg);
-        }
+        Open(std::move(surroundings), showDialog, [this] { return messageFont_; });
     }
 
     void PressKey(WPARAM key, bool shift = false) {
@@ -378,7 +332,6 @@ protected:
     LOGFONTW messageFont_ = win32::ReadMessageFont();
     std::vector<Dialog> dialogs_;
     std::optional<RealBox> realBox_;
-    std::optional<win32::TForm1> form_;
 };
 
 // ---------------------------------------------------------------- the window
