@@ -387,10 +387,6 @@ LRESULT ChartWindow::HandleFrameMessage(UINT message, WPARAM wParam, LPARAM lPar
         // Closed, it only hides: opened again, it shows the rows of that time.
         ShowWindow(frame, SW_HIDE);
         return 0;
-    case WM_NCDESTROY:
-        SetWindowLongPtrW(frame, GWLP_USERDATA, 0);
-        frame_ = nullptr;
-        break;
     default:
         break;
     }
@@ -454,8 +450,6 @@ LRESULT ChartWindow::HandleViewMessage(UINT message, WPARAM wParam, LPARAM lPara
             accessible_->Release();
             accessible_ = nullptr;
         }
-        SetWindowLongPtrW(view, GWLP_USERDATA, 0);
-        view_ = nullptr;
         break;
     default:
         break;

@@ -8,8 +8,10 @@ namespace win32 {
 // Passes each message of a window to Owner's member Handler. The owner comes as
 // CreateWindowExW's last argument: on WM_NCCREATE, the first message that carries
 // it, it is kept in the window's GWLP_USERDATA and its member Window is set to
-// the window. Messages that come before, or after the handler cleared
-// GWLP_USERDATA, get the default handling.
+// the window. On WM_NCDESTROY, the last message, the window lets go of its owner
+// before the handler runs (whatever reaches the window meanwhile gets the
+// default handling) and the owner's Window is cleared after it. Messages that
+// come before WM_NCCREATE get the default handling too.
 template <class Owner, HWND Owner::*Window, LRESULT (Owner::*Handler)(UINT, WPARAM, LPARAM)>
 LRESULT CALLBACK OwnedWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
     if (message == WM_NCCREATE) {
@@ -18,7 +20,12 @@ LRESULT CALLBACK OwnedWindowProc(HWND window, UINT message, WPARAM wParam, LPARA
         SetWindowLongPtrW(window, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(owner));
     }
     auto* owner = reinterpret_cast<Owner*>(GetWindowLongPtrW(window, GWLP_USERDATA));
-    return owner != nullptr ? (owner->*Handler)(message, wParam, lParam) : DefWindowProcW(window, message, wParam, lParam);
+    if (owner == nullptr) return DefWindowProcW(window, message, wParam, lParam);
+    if (message != WM_NCDESTROY) return (owner->*Handler)(message, wParam, lParam);
+    SetWindowLongPtrW(window, GWLP_USERDATA, 0);
+    const LRESULT result = (owner->*Handler)(message, wParam, lParam);
+    owner->*Window = nullptr;
+    return result;
 }
 
 }  // namespace win32
