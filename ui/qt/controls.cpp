@@ -9,6 +9,7 @@
 #include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QValidator>
 #include <algorithm>
 #include <limits>
 #include <string_view>
@@ -108,8 +109,39 @@ private:
     QPushButton* button_;
 };
 
+// A one-line field takes a pasted or dropped text up to its first line break, a
+// carriage return just before it included, as the desktop's one-line edit control
+// does: a cell copied from a spreadsheet ends in a line break. The text inserted
+// ends at the caret; what stood around it is kept as it was.
+class FirstLineOfInsertedText final : public QValidator {
+public:
+    explicit FirstLineOfInsertedText(QLineEdit* edit) : QValidator(edit), accepted_(edit->text()) {}
+
+    State validate(QString& input, int& pos) const override {
+        if (input.contains(QLatin1Char('\n'))) Cut(input, pos);
+        accepted_ = input;
+        return Acceptable;
+    }
+
+private:
+    void Cut(QString& input, int& pos) const {
+        const qsizetype end = std::clamp<qsizetype>(pos, 0, input.size());
+        const qsizetype limit = std::min(end, accepted_.size() - (input.size() - end));
+        qsizetype start = 0;
+        while (start < limit && input.at(start) == accepted_.at(start)) ++start;
+        qsizetype cut = input.indexOf(QLatin1Char('\n'), start);
+        if (cut < 0 || cut >= end) return;  // no line break in what was inserted
+        if (cut > start && input.at(cut - 1) == QLatin1Char('\r')) --cut;
+        input.remove(cut, end - cut);
+        pos = static_cast<int>(cut);
+    }
+
+    mutable QString accepted_;  // the text after the last change
+};
+
 void GiveFieldBehaviour(QLineEdit* edit, QWidget* focusOwner) {
     edit->setMaxLength(kUnlimitedLength);
+    edit->setValidator(new FirstLineOfInsertedText(edit));
     new SelectWholeTextOnFirstClick(edit, focusOwner);
     auto* ignoreEnter = new IgnoreEnter(edit);
     edit->installEventFilter(ignoreEnter);

@@ -84,15 +84,17 @@ export function readFragment(fragment) {
 }
 
 /**
- * A plain decimal number (digits, one separator, digits, a sign before them)
- * written with the opener's separator where the sharer's differs; any other
- * text as it is.
+ * A number as the sharer's separator makes it (blanks and controls around it,
+ * a sign, digits on either side of the separator or both, an exponent) written
+ * with the opener's separator where the sharer's differs; any other text as it is.
  * @param {string} text
  * @param {string} from the sharer's separator
  * @param {string} to the opener's separator
  */
 export function withSeparator(text, from, to) {
   if (from === to || from.length !== 1 || !/^[.,]$/.test(from)) return text;
-  const plain = from === ',' ? /^[+-]?\d+,\d+$/ : /^[+-]?\d+\.\d+$/;
-  return plain.test(text) ? text.replace(from, to) : text;
+  const separator = from === ',' ? ',' : '\\.';
+  const number = new RegExp(
+    `^[\\x01-\\x20]*[+-]?(\\d+${separator}\\d*|${separator}\\d+)([eE][+-]?\\d+)?[\\x01-\\x20]*$`);
+  return number.test(text) ? text.replace(from, to) : text;
 }

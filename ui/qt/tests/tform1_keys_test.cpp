@@ -2,6 +2,8 @@
 // lists and boxes, Enter clicks a focused button, and edit fields select their
 // whole text when the focus comes in by Tab, Shift+Tab or a first click.
 
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QtTest>
 
 #include "window_test_support.h"
@@ -236,6 +238,54 @@ private slots:
         QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("po"));
         QCOMPARE(combo->currentText(), QStringLiteral("po"));
         QCOMPARE(combo->count(), 4);
+    }
+
+    // A text pasted into a one-line field keeps what stands before its first line
+    // break (a cell copied from a spreadsheet ends in one); what the field held
+    // around the caret stays.
+    void pasteKeepsTheFirstLineOfTheText_data() {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("before");
+        QTest::addColumn<int>("caret");  // -1: the whole text selected
+        QTest::addColumn<QString>("pasted");
+        QTest::addColumn<QString>("after");
+        QTest::newRow("count ending in CR LF") << "Edit3" << "60" << -1 << "$3C\r\n" << "$3C";
+        QTest::newRow("deposit ending in LF") << "Edit1" << "113,4" << -1 << "250,5\n" << "250,5";
+        QTest::newRow("two lines, inside the text") << "Edit4" << "12" << 1 << "7\r\n8\r\n" << "172";
+        QTest::newRow("a line break first") << "Edit5" << "3" << 1 << "\n9" << "3";
+        QTest::newRow("a carriage return alone stays") << "Edit2" << "" << 0 << "1\r2" << "1\r2";
+        QTest::newRow("period name") << "ComboBox1" << "polrok" << -1 << "rok\r\n" << "rok";
+    }
+    void pasteKeepsTheFirstLineOfTheText() {
+        QFETCH(QString, name);
+        QFETCH(QString, before);
+        QFETCH(int, caret);
+        QFETCH(QString, pasted);
+        QFETCH(QString, after);
+        auto form = ShownForm();
+        QLineEdit* edit = name.startsWith(QLatin1String("ComboBox")) ? Combo(*form, qPrintable(name))->lineEdit()
+                                                                     : Edit(*form, qPrintable(name));
+        edit->setText(before);
+        edit->setFocus(Qt::TabFocusReason);
+        if (caret < 0)
+            edit->selectAll();
+        else
+            edit->setCursorPosition(caret);
+        QGuiApplication::clipboard()->setText(pasted);
+        QTest::keyClick(edit, Qt::Key_V, Qt::ControlModifier);
+        QCOMPARE(edit->text(), after);
+    }
+
+    void aPastedCountFromASpreadsheetComputesTheSchedule() {
+        auto form = ShownForm();
+        QLineEdit* count = Edit(*form, "Edit3");
+        count->setFocus(Qt::TabFocusReason);
+        QGuiApplication::clipboard()->setText(QStringLiteral("60\r\n"));
+        QTest::keyClick(count, Qt::Key_V, Qt::ControlModifier);
+        DialogAnswerer answerer(Answer::ClickOk);
+        Click(*form, "Button1");
+        QVERIFY(answerer.Seen().isEmpty());
+        QCOMPARE(Lines(Memo(*form, "Memo1")).size(), 63);
     }
 };
 

@@ -1263,6 +1263,9 @@ class ShareTest(PageCase):
             ('', defaults, False),
             (SHARED_DEFAULTS, defaults, True),
             ('#v=1&d=.&vklad=113.4&urok=1.5&obdobie=polrok&pocet=60', ['113,4', '1,5', 'polrok', '60'], True),
+            # Every number the sharer's separator makes, blanks around it and exponents included.
+            ('#v=1&d=.&vklad=%20113.4%20&urok=.5e1&obdobie=polrok&pocet=60', [' 113,4 ', ',5e1', 'polrok', '60'], True),
+            ('#v=1&d=.&vklad=5.&urok=-1.5E%2B0&obdobie=polrok&pocet=60', ['5,', '-1,5E+0', 'polrok', '60'], True),
             ('#v=2&d=,&vklad=5&urok=1&obdobie=rok&pocet=3', defaults, False),
             ('#v=1&d=,&vklad=5&urok=1&obdobie=rok', defaults, False),
             ('#v=1&d=,&vklad=5&urok=1&obdobie=rok&pocet=3&pocet=4&iné=x', ['5', '1', 'rok', '3'], True),
