@@ -28,11 +28,8 @@ def argument_parser(runs=None):
 @contextlib.contextmanager
 def served(site):
     """The folder served on 127.0.0.1 until the block ends; gives its URL."""
-    server = PageServer(site)
-    try:
+    with PageServer(site) as server:
         yield server.url
-    finally:
-        server.stop()
 
 
 @contextlib.contextmanager

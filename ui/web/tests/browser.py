@@ -68,7 +68,8 @@ class _QuietHandler(http.server.SimpleHTTPRequestHandler):
 
 class PageServer:
     """The built folder served as any static web server serves it, nothing more
-    (and as a proxy that has only this folder to give, for WebKit's host alias)."""
+    (and as a proxy that has only this folder to give, for WebKit's host alias),
+    until stop() or the end of the with-block it is made in."""
 
     def __init__(self, site, held=()):
         """held: names of files answered only once release() has been called."""
@@ -83,6 +84,12 @@ class PageServer:
     def release(self):
         """Answers the requests for the held files, and every one after."""
         self._server.released.set()
+
+    def __enter__(self):
+        return self
+
+    def __exit__(self, *exception):
+        self.stop()
 
     def stop(self):
         self.release()

@@ -1600,14 +1600,13 @@ def page_in_a_fresh_browser(site=None):
     """The folder (the built site unless given) served and open in a fresh
     browser, for a test that needs a server and a browser of its own; both
     closed when the block ends."""
-    server = PageServer(site or SITE)
-    browser = Browser(ENGINE)
-    try:
-        browser.open(server.url)
-        yield server, browser
-    finally:
-        browser.quit()
-        server.stop()
+    with PageServer(site or SITE) as server:
+        browser = Browser(ENGINE)
+        try:
+            browser.open(server.url)
+            yield server, browser
+        finally:
+            browser.quit()
 
 
 class OfflineTest(unittest.TestCase):
@@ -1650,19 +1649,18 @@ class PlainHttpTest(unittest.TestCase):
     def test_the_page_works_online_where_it_cannot_be_kept(self):
         # Plain HTTP to a host other than this computer is no secure context:
         # no service worker, but the window works as anywhere else.
-        server = PageServer(SITE)
-        browser = Browser(ENGINE, host_alias='sporenie.test', server=server)
-        try:
-            url = server.url.replace('127.0.0.1', 'sporenie.test')
-            browser.open(url)
-            self.assertEqual(browser.script('return [location.href, window.isSecureContext, "serviceWorker" in navigator]'),
-                             [url, False, False])
-            self.assertEqual(schedule_after_a_click(browser), DESKTOP_DEFAULT_SCHEDULE)
-            self.assertIsNone(browser.script('return document.querySelector("dialog")'))
-            self.assertEqual(browser.severe_log_entries(), [])
-        finally:
-            browser.quit()
-            server.stop()
+        with PageServer(SITE) as server:
+            browser = Browser(ENGINE, host_alias='sporenie.test', server=server)
+            try:
+                url = server.url.replace('127.0.0.1', 'sporenie.test')
+                browser.open(url)
+                self.assertEqual(browser.script('return [location.href, window.isSecureContext, "serviceWorker" in navigator]'),
+                                 [url, False, False])
+                self.assertEqual(schedule_after_a_click(browser), DESKTOP_DEFAULT_SCHEDULE)
+                self.assertIsNone(browser.script('return document.querySelector("dialog")'))
+                self.assertEqual(browser.severe_log_entries(), [])
+            finally:
+                browser.quit()
 
 
 
@@ -1814,16 +1812,13 @@ class BrowserFloorTest(unittest.TestCase):
         site = copy_site(os.path.join(self.folder, str(len(os.listdir(self.folder)))))
         os.remove(os.path.join(site, 'sw.js'))  # nothing kept between the cases
         change(site)
-        server = PageServer(site)
-        try:
+        with PageServer(site) as server:
             self.browser.driver.get(server.url)
             self.browser.wait_for('return document.querySelector(".notice") !== null', 20)
             return self.browser.script("""
                 const notice = document.querySelector('.notice');
                 return [notice.dataset.notice, notice.textContent,
                         document.querySelectorAll('button, input, textarea, dialog').length];""")
-        finally:
-            server.stop()
 
     def test_a_browser_that_cannot_run_the_page_says_why(self):
         def no_wasm_unsafe_eval(site):
