@@ -520,7 +520,7 @@ const box = (e) => {
           width: r.width, height: r.height};
 };
 const client = document.querySelector('.client-area');
-const targets = [...client.querySelectorAll('input, textarea, button')].filter((e) => e.getClientRects().length > 0);
+const targets = [...client.querySelectorAll('input, textarea, button, .combobox-arrow')].filter((e) => e.getClientRects().length > 0);
 const size = (e) => parseFloat(getComputedStyle(e).fontSize);
 const fields = [...client.querySelectorAll('input, textarea, [role=option]')];
 const others = [...client.querySelectorAll('.label, button:not(.combobox-arrow)'), document.querySelector('.window-caption')];
