@@ -18,7 +18,7 @@ caption='Kalkulačka - sporenie s pravidelným vkladom'
 publisher='Tím Sporenie'
 uninstall_root='Software\Microsoft\Windows\CurrentVersion\Uninstall'
 
-. "$(dirname "$0")/../tests/fresh-wine-prefix.sh"
+. "$(dirname "$0")/../../tests/fresh-wine-prefix.sh"
 
 say() { printf '%s\n' "$*"; }  # no backslash escapes, unlike echo
 fail() { say "FAIL: $*" >&2; exit 1; }
