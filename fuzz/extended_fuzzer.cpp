@@ -7,7 +7,7 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include "../core/tests/extended_differential.h"
+#include "extended_differential.h"
 #include "fuzz_support.h"
 
 namespace {

@@ -12,8 +12,8 @@
 #include <optional>
 #include <string>
 
-#include "../core/tests/float_bits.h"  // the host's long double, where it is the 80-bit format
 #include "core/number_text.h"
+#include "float_bits.h"  // the host's long double, where it is the 80-bit format
 #include "fuzz_support.h"
 
 namespace {
