@@ -23,8 +23,8 @@
 ; uninstaller that fails.
 ;
 ; The uninstaller removes exactly what the setup put there: the two files, the
-; shortcuts it made that still point at the program, and the Uninstall key, and
-; the folder only if it is then empty.
+; shortcuts it made that still point at the program, the Uninstall key if it
+; names the uninstaller's own folder, and the folder only if it is then empty.
 
 Unicode true
 Target amd64-unicode
@@ -491,5 +491,11 @@ Section "Uninstall"
   Delete "$INSTDIR\${PROGRAM}"
   Delete "$INSTDIR\${UNINSTALLER}"
   RMDir "$INSTDIR"
-  DeleteRegKey SHCTX "${UNINSTALL_KEY}"
+  ; Our entry goes only with the installation it names: a copy of the
+  ; uninstaller run elsewhere would leave that one without it.
+  !insertmacro OurInstallLocation "${UNINSTALL_KEY}"
+  Pop $1
+  ${If} $1 == $INSTDIR
+    DeleteRegKey SHCTX "${UNINSTALL_KEY}"
+  ${EndIf}
 SectionEnd

@@ -10,7 +10,8 @@
 # "Sporenie" entry, a user's own desktop shortcut and a running program are left
 # alone; a failing earlier uninstaller, a folder for all users outside Program
 # Files, and an earlier installation for all users in such a folder stop the
-# setup with nothing changed.
+# setup with nothing changed; a copy of the uninstaller run elsewhere leaves the
+# installation's entry.
 #   test-setup.sh <setup.exe> <setup_probe.exe> <sporenie.exe> <version> <four-part version>
 # Needs a display (test-windows.sh gives one) and the Debian packages wine, wine64.
 set -eu
@@ -293,6 +294,24 @@ for entry in sk.sporenie.Sporenie Sporenie; do
   snapshot "$work/after"
   diff "$work/before" "$work/after" >&2 || fail "the prefix differs after the uninstall"
 done
+
+# An uninstaller copied elsewhere and run there is not this installation's: the
+# installation keeps its entry, and so can still be uninstalled.
+say "== a copy of the uninstaller run in C:\\Kopia -> the installation and its entry left"
+snapshot "$work/before"
+wine "$setup" /S || fail "the setup ended with status $?"
+entry_values sk.sporenie.Sporenie >"$work/entry-before"
+mkdir -p "$WINEPREFIX/drive_c/Kopia"
+cp "$(unix_path "$local_programs\\Sporenie\\uninstall.exe")" "$WINEPREFIX/drive_c/Kopia/"
+# In place (_?=), as the uninstaller's own copy in the temporary folder runs.
+expect_exit 0 'C:\Kopia\uninstall.exe' /S '_?=C:\Kopia'
+entry_values sk.sporenie.Sporenie | diff "$work/entry-before" - >&2 || fail "the copy changed the installation's entry"
+cmp -s "$program" "$(unix_path "$local_programs\\Sporenie\\sporenie.exe")" || fail "the copy removed the program"
+rm -rf "$WINEPREFIX/drive_c/Kopia"
+probe uninstall HKCU || fail "the uninstaller did not run"
+expect_line "exit=0"
+snapshot "$work/after"
+diff "$work/before" "$work/after" >&2 || fail "the prefix differs after the uninstall"
 
 # While the program runs, neither a silent setup nor the uninstaller changes
 # anything; they end with status 2, and the program goes on.
