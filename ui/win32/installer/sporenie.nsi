@@ -18,12 +18,13 @@
 ; Nothing is replaced or deleted while the program runs (it cannot be opened for
 ; writing then): the setup and the uninstaller ask to close it, with Retry and
 ; Cancel; Cancel, and silent mode, end with exit code 2 and nothing changed. So
-; do a refused folder for all users, and an earlier version's uninstaller that
-; fails.
+; do a refused folder for all users, an earlier installation for all users
+; outside Program Files (its uninstaller is never run), and an earlier version's
+; uninstaller that fails.
 ;
 ; The uninstaller removes exactly what the setup put there: the two files, the
-; shortcuts it made that still point at the program, and the Uninstall key, and
-; the folder only if it is then empty.
+; shortcuts it made that still point at the program, the Uninstall key if it
+; names the uninstaller's own folder, and the folder only if it is then empty.
 
 Unicode true
 Target amd64-unicode
@@ -206,10 +207,13 @@ Section "Sporenie" SecProgram
   Pop $0
   WriteRegDWORD SHCTX "${UNINSTALL_KEY}" "EstimatedSize" $0
 
-  ; An earlier version's entry of ours for this folder gives way to the new one.
+  ; An earlier version's entry of ours for this folder, or for one that is gone
+  ; (CheckEarlierFolderForAllUsers), gives way to the new one.
   ${If} $EarlierKey == "${EARLIER_UNINSTALL_KEY}"
-  ${AndIf} $EarlierFolder == $INSTDIR
-    DeleteRegKey SHCTX "${EARLIER_UNINSTALL_KEY}"
+    ${If} $EarlierFolder == $INSTDIR
+    ${OrIf} $EarlierFolder == ""
+      DeleteRegKey SHCTX "${EARLIER_UNINSTALL_KEY}"
+    ${EndIf}
   ${EndIf}
 SectionEnd
 
@@ -239,6 +243,9 @@ Function .onInit
   ; Without /D=, the folder of an earlier installation of ours, else the default
   ; for the mode.
   !insertmacro FindEarlierInstallation
+  ${If} $AllUsers == 1
+    Call CheckEarlierFolderForAllUsers
+  ${EndIf}
   ${If} $R2 == 1
     ${If} $EarlierFolder != ""
       StrCpy $INSTDIR $EarlierFolder
@@ -247,6 +254,7 @@ Function .onInit
     ${EndIf}
   ${EndIf}
   ${If} $AllUsers == 1
+    Push $INSTDIR
     Call IsUnderProgramFiles
     Pop $R1
     ${If} $R1 != 1
@@ -274,22 +282,22 @@ FunctionEnd
   ${EndIf}
 !macroend
 
-; For all users, the folder must be one that only administrators can write into:
+; For all users, a folder must be one that only administrators can write into:
 ; otherwise a user could replace the program or the uninstaller that an
-; administrator runs later, and so gain the administrator's rights. Pushes 1 if
-; $INSTDIR, made absolute (no .. left), lies inside Program Files.
+; administrator runs later, and so gain the administrator's rights. Replaces the
+; folder on the stack with 1 if, made absolute (no .. left), it lies inside
+; Program Files, else with 0.
 Function IsUnderProgramFiles
-  Push $0
+  Exch $0
   Push $1
   Push $2
   Push $3
-  System::Call 'kernel32::GetFullPathNameW(w "$INSTDIR", i ${NSIS_MAX_STRLEN}, w .r0, p 0) i .r1'
-  StrCpy $1 0
-  ${If} $0 != ""
-    !insertmacro SetIfInside $0 "$PROGRAMFILES64\" $1
-    !insertmacro SetIfInside $0 "$PROGRAMFILES32\" $1
+  System::Call 'kernel32::GetFullPathNameW(w r0, i ${NSIS_MAX_STRLEN}, w .r1, p 0) i .r2'
+  StrCpy $0 0
+  ${If} $1 != ""
+    !insertmacro SetIfInside $1 "$PROGRAMFILES64\" $0
+    !insertmacro SetIfInside $1 "$PROGRAMFILES32\" $0
   ${EndIf}
-  StrCpy $0 $1
   Pop $3
   Pop $2
   Pop $1
@@ -300,9 +308,33 @@ Function RefuseFolderForAllUsers
   MessageBox MB_OK|MB_ICONSTOP "Pre všetkých používateľov sa Sporenie inštaluje len do priečinka v Program Files ($PROGRAMFILES64). Priečinok $INSTDIR tam nie je: používatelia by doň mohli zapisovať a podstrčiť správcovi, ktorý ho neskôr odinštaluje, vlastný program." /SD IDOK
 FunctionEnd
 
+; An earlier installation for all users outside Program Files is in a folder that
+; users may have written into: nothing in it is run as administrator, its
+; uninstaller least of all. While the folder is there the setup ends with
+; nothing changed; once it is gone, nothing of it is left to remove but an
+; earlier version's entry.
+Function CheckEarlierFolderForAllUsers
+  ${If} $EarlierFolder == ""
+    Return
+  ${EndIf}
+  Push $EarlierFolder
+  Call IsUnderProgramFiles
+  Pop $R1
+  ${If} $R1 == 1
+    Return
+  ${EndIf}
+  ${If} ${FileExists} "$EarlierFolder\*.*"
+    MessageBox MB_OK|MB_ICONSTOP "Predchádzajúca verzia programu Sporenie pre všetkých používateľov je v priečinku $EarlierFolder mimo Program Files ($PROGRAMFILES64): používatelia doň mohli zapisovať, preto inštalácia jej program na odinštalovanie nespustí s právami správcu. Priečinok $EarlierFolder skontrolujte a odstráňte sami, potom spustite inštaláciu znova. Inštalácia sa skončila a nič nezmenila." /SD IDOK
+    SetErrorLevel ${ABORTED}
+    Quit
+  ${EndIf}
+  StrCpy $EarlierFolder ""
+FunctionEnd
+
 ; The folder page for all users keeps the user there until the folder is in Program Files.
 Function CheckFolderForAllUsers
   ${If} $AllUsers == 1
+    Push $INSTDIR
     Call IsUnderProgramFiles
     Pop $R1
     ${If} $R1 != 1
@@ -459,5 +491,11 @@ Section "Uninstall"
   Delete "$INSTDIR\${PROGRAM}"
   Delete "$INSTDIR\${UNINSTALLER}"
   RMDir "$INSTDIR"
-  DeleteRegKey SHCTX "${UNINSTALL_KEY}"
+  ; Our entry goes only with the installation it names: a copy of the
+  ; uninstaller run elsewhere would leave that one without it.
+  !insertmacro OurInstallLocation "${UNINSTALL_KEY}"
+  Pop $1
+  ${If} $1 == $INSTDIR
+    DeleteRegKey SHCTX "${UNINSTALL_KEY}"
+  ${EndIf}
 SectionEnd

@@ -14,6 +14,11 @@
 //   setup_probe uninstall HKCU|HKLM     runs the key's QuietUninstallString and waits
 //                                       for it and for the copy it hands over to
 // Exit status 1 when the thing asked for is not there.
+//
+// Copied into a folder as uninstall.exe, it stands in for an earlier
+// installation's uninstaller: started with /S, as the setup starts one, it writes
+// its command line to sporenie-stand-in.txt in the temporary folder (which the
+// round trips leave out of their comparisons) and fails with status 2.
 
 #include <windows.h>
 
@@ -29,12 +34,16 @@ namespace {
 constexpr wchar_t kUninstallRoot[] = L"Software\\Microsoft\\Windows\\CurrentVersion\\Uninstall\\";
 constexpr wchar_t kOurEntry[] = L"sk.sporenie.Sporenie";
 
-void PrintLine(const std::wstring& name, const std::wstring& value) {
-    const std::wstring line = name + L"=" + value + L"\n";
-    const int size = WideCharToMultiByte(CP_UTF8, 0, line.data(), static_cast<int>(line.size()), nullptr, 0, nullptr, nullptr);
+std::string Utf8(const std::wstring& text) {
+    const int size = WideCharToMultiByte(CP_UTF8, 0, text.data(), static_cast<int>(text.size()), nullptr, 0, nullptr, nullptr);
     std::string utf8(static_cast<std::size_t>(size), '\0');
-    WideCharToMultiByte(CP_UTF8, 0, line.data(), static_cast<int>(line.size()), utf8.data(), size, nullptr, nullptr);
-    std::fwrite(utf8.data(), 1, utf8.size(), stdout);
+    WideCharToMultiByte(CP_UTF8, 0, text.data(), static_cast<int>(text.size()), utf8.data(), size, nullptr, nullptr);
+    return utf8;
+}
+
+void PrintLine(const std::wstring& name, const std::wstring& value) {
+    const std::string line = Utf8(name + L"=" + value + L"\n");
+    std::fwrite(line.data(), 1, line.size(), stdout);
 }
 
 int Version(const wchar_t* file) {
@@ -259,9 +268,23 @@ int Uninstall(const std::wstring& hive) {
     return 0;
 }
 
+// The stand-in for an earlier uninstaller: its trace, then a failure.
+int StandIn() {
+    wchar_t folder[MAX_PATH + 1] = {};
+    if (GetTempPathW(MAX_PATH + 1, folder) == 0) return 3;
+    const std::wstring trace = std::wstring(folder) + L"sporenie-stand-in.txt";
+    FILE* const file = _wfopen(trace.c_str(), L"ab");
+    if (file == nullptr) return 3;
+    const std::string line = Utf8(std::wstring(GetCommandLineW()) + L"\n");
+    std::fwrite(line.data(), 1, line.size(), file);
+    std::fclose(file);
+    return 2;
+}
+
 }  // namespace
 
 int wmain(int argc, wchar_t** argv) {
+    if (argc >= 2 && std::wstring(argv[1]) == L"/S") return StandIn();
     if (argc < 3 || argc > 4) return 2;
     const std::wstring command = argv[1];
     if (command == L"key") return Key(argv[2], argc == 4 ? argv[3] : kOurEntry);

@@ -8,8 +8,10 @@
 # touched. Besides: a setup into another folder moves the installation there; an
 # earlier version's entry of ours is moved to the new name; another product's
 # "Sporenie" entry, a user's own desktop shortcut and a running program are left
-# alone; a failing earlier uninstaller and a folder for all users outside
-# Program Files stop the setup with nothing changed.
+# alone; a failing earlier uninstaller, a folder for all users outside Program
+# Files, and an earlier installation for all users in such a folder stop the
+# setup with nothing changed; a copy of the uninstaller run elsewhere leaves the
+# installation's entry.
 #   test-setup.sh <setup.exe> <setup_probe.exe> <sporenie.exe> <version> <four-part version>
 # Needs a display (test-windows.sh gives one) and the Debian packages wine, wine64.
 set -eu
@@ -35,13 +37,15 @@ windows_path() {
 unix_path() { winepath -u "$1" 2>/dev/null || fail "winepath -u failed for $1"; }
 # Everything in the prefix but the temporary folders, and the folder for
 # programs per user, a system folder that the setup may have had to create.
-# An Uninstall entry as another setup leaves it, in HKCU:
-#   add_entry <name> <Publisher> <folder>
+# An Uninstall entry as another setup leaves it, in HKCU or the hive given:
+#   add_entry <name> <Publisher> <folder> [HKCU|HKLM]
 # (imported from a UTF-16 file, so that any letter arrives as it is).
 add_entry() {
+  root=HKEY_CURRENT_USER
+  [ "${4:-HKCU}" = HKCU ] || root=HKEY_LOCAL_MACHINE
   {
     printf 'Windows Registry Editor Version 5.00\r\n\r\n'
-    printf '[HKEY_CURRENT_USER\\%s\\%s]\r\n' "$uninstall_root" "$1"
+    printf '[%s\\%s\\%s]\r\n' "$root" "$uninstall_root" "$1"
     printf '"DisplayName"="Sporenie"\r\n'
     printf '"Publisher"="%s"\r\n' "$2"
     printf '"InstallLocation"="%s"\r\n' "$(printf '%s' "$3" | sed 's/\\/\\\\/g')"
@@ -49,9 +53,11 @@ add_entry() {
   } | iconv -f UTF-8 -t UTF-16 >"$work/entry.reg"
   timeout 60 wine reg import "$(winepath -w "$work/entry.reg")" >/dev/null 2>&1 || fail "reg import of the entry $1"
 }
-delete_entry() { timeout 60 wine reg delete "HKCU\\$uninstall_root\\$1" /f >/dev/null 2>&1 || fail "reg delete $1"; }
-# An entry's values in HKCU as reg shows them, sorted (one line per value).
-entry_values() { timeout 60 wine reg query "HKCU\\$uninstall_root\\$1" 2>/dev/null | tr -d '\r' | grep -a '^    ' | sort; }
+#   delete_entry <name> [HKCU|HKLM]
+delete_entry() { timeout 60 wine reg delete "${2:-HKCU}\\$uninstall_root\\$1" /f >/dev/null 2>&1 || fail "reg delete $1"; }
+# An entry's values as reg shows them, sorted (one line per value):
+#   entry_values <name> [HKCU|HKLM]
+entry_values() { timeout 60 wine reg query "${2:-HKCU}\\$uninstall_root\\$1" 2>/dev/null | tr -d '\r' | grep -a '^    ' | sort; }
 # Runs the setup or an uninstaller, expecting the exit code given.
 expect_exit() {
   want=$1
@@ -71,6 +77,8 @@ user_start_menu=$(unix_path "$(windows_path '%APPDATA%')\\Microsoft\\Windows\\St
 common_start_menu=$(unix_path "$(windows_path '%ProgramData%')\\Microsoft\\Windows\\Start Menu\\Programs")
 user_desktop=$(unix_path "$(windows_path '%USERPROFILE%')\\Desktop")
 common_desktop=$(unix_path "$(windows_path '%PUBLIC%')\\Desktop")
+# What the stand-in for an earlier uninstaller (the probe as uninstall.exe) writes when run.
+stand_in_trace=$(unix_path "$(windows_path '%TEMP%')\\sporenie-stand-in.txt")
 
 probe version "$(windows_path "$(winepath -w "$setup")")" || fail "the setup has no version resource"
 expect_line "fixed=$version4"
@@ -235,11 +243,75 @@ add_entry sk.sporenie.Sporenie "$publisher" 'C:\Stara'
 entry_values sk.sporenie.Sporenie >"$work/entry-before"
 snapshot "$work/before"
 expect_exit 2 "$setup" /S '/D=C:\Jinde'
+[ "$(tr -d '\r' <"$stand_in_trace")" = '"C:\Stara\uninstall.exe" /S _?=C:\Stara' ] \
+  || fail "the earlier uninstaller ran as: $(cat "$stand_in_trace")"
+rm "$stand_in_trace"
 snapshot "$work/after"
 diff "$work/before" "$work/after" >&2 || fail "the failed setup changed files"
 entry_values sk.sporenie.Sporenie | diff "$work/entry-before" - >&2 || fail "the failed setup changed the entry"
 delete_entry sk.sporenie.Sporenie
 rm -r "$earlier"
+
+# An earlier installation of ours for all users in a folder outside Program Files:
+# any user could have put a program there, so the setup runs nothing from it, as
+# administrator least of all. It stops with status 2 and nothing changed, the
+# entry under our name or the earlier one, the new folder in Program Files or
+# not chosen. Once that folder is gone, the setup installs as usual.
+say "== an earlier installation for all users in C:\\Sporenie -> its uninstaller not run; status 2, nothing changed"
+earlier="$WINEPREFIX/drive_c/Sporenie"
+mkdir -p "$earlier"
+cp "$probe" "$earlier/uninstall.exe"
+echo 'staršia verzia' >"$earlier/sporenie.exe"
+snapshot "$work/before"
+for entry in sk.sporenie.Sporenie Sporenie; do
+  add_entry "$entry" "$publisher" 'C:\Sporenie' HKLM
+  entry_values "$entry" HKLM >"$work/entry-before"
+  # /D= takes the rest of the command line, spaces and all, and no quotes.
+  for switches in '/D=C:\Program Files\Sporenie' ''; do
+    say "   entry $entry, setup /S /AllUsers $switches"
+    # Unquoted: split at the folder's space into two words, which wine joins again.
+    expect_exit 2 "$setup" /S /AllUsers $switches
+    [ ! -e "$stand_in_trace" ] || fail "the uninstaller in C:\\Sporenie ran: $(cat "$stand_in_trace")"
+    snapshot "$work/after"
+    diff "$work/before" "$work/after" >&2 || fail "the refused setup changed files"
+    entry_values "$entry" HKLM | diff "$work/entry-before" - >&2 || fail "the refused setup changed the entry"
+  done
+  delete_entry "$entry" HKLM
+done
+rm -r "$earlier"
+# The folder gone, its entry gives way to the new one.
+snapshot "$work/before"
+for entry in sk.sporenie.Sporenie Sporenie; do
+  say "   entry $entry, C:\\Sporenie gone, setup /S /AllUsers -> installed in Program Files"
+  add_entry "$entry" "$publisher" 'C:\Sporenie' HKLM
+  wine "$setup" /S /AllUsers || fail "the setup ended with status $?"
+  probe key HKLM || fail "no Uninstall key"
+  expect_line "InstallLocation=$program_files\\Sporenie"
+  ! probe key HKLM Sporenie || fail "the earlier entry is left"
+  probe uninstall HKLM || fail "the uninstaller did not run"
+  expect_line "exit=0"
+  ! probe key HKLM || fail "the Uninstall key is left in HKLM"
+  snapshot "$work/after"
+  diff "$work/before" "$work/after" >&2 || fail "the prefix differs after the uninstall"
+done
+
+# An uninstaller copied elsewhere and run there is not this installation's: the
+# installation keeps its entry, and so can still be uninstalled.
+say "== a copy of the uninstaller run in C:\\Kopia -> the installation and its entry left"
+snapshot "$work/before"
+wine "$setup" /S || fail "the setup ended with status $?"
+entry_values sk.sporenie.Sporenie >"$work/entry-before"
+mkdir -p "$WINEPREFIX/drive_c/Kopia"
+cp "$(unix_path "$local_programs\\Sporenie\\uninstall.exe")" "$WINEPREFIX/drive_c/Kopia/"
+# In place (_?=), as the uninstaller's own copy in the temporary folder runs.
+expect_exit 0 'C:\Kopia\uninstall.exe' /S '_?=C:\Kopia'
+entry_values sk.sporenie.Sporenie | diff "$work/entry-before" - >&2 || fail "the copy changed the installation's entry"
+cmp -s "$program" "$(unix_path "$local_programs\\Sporenie\\sporenie.exe")" || fail "the copy removed the program"
+rm -rf "$WINEPREFIX/drive_c/Kopia"
+probe uninstall HKCU || fail "the uninstaller did not run"
+expect_line "exit=0"
+snapshot "$work/after"
+diff "$work/before" "$work/after" >&2 || fail "the prefix differs after the uninstall"
 
 # While the program runs, neither a silent setup nor the uninstaller changes
 # anything; they end with status 2, and the program goes on.
