@@ -12,31 +12,52 @@ cd "$(dirname "$0")/.."
 bash scripts/install-deps.sh test
 jobs=$(nproc)
 
-echo "== Core and window"
+# Each stage's heading, and at the end how long each took: the README's table of
+# the test command's time is made from these lines.
+stage_names=()
+stage_starts=()
+stage() {
+  echo "== $1"
+  stage_names+=("$1")
+  stage_starts+=("$SECONDS")
+}
+report_stages() {
+  local i end
+  echo "== Time per stage (s), $jobs jobs"
+  for i in "${!stage_names[@]}"; do
+    end=${stage_starts[$((i + 1))]:-$SECONDS}
+    printf '%6d  %s\n' "$((end - stage_starts[i]))" "${stage_names[i]}"
+  done
+  printf '%6d  in all\n' "$SECONDS"
+}
+
+stage "Core and window"
 cmake --preset debug >/dev/null
 cmake --build --preset debug -j"$jobs"
 ctest --preset debug -j"$jobs"
 
-echo "== Core under AddressSanitizer and UndefinedBehaviorSanitizer"
+stage "Core under AddressSanitizer and UndefinedBehaviorSanitizer"
 cmake --preset sanitize >/dev/null
 cmake --build --preset sanitize -j"$jobs"
 ctest --preset sanitize -j"$jobs"
 
 # The core on its software extended type, plain and sanitized, and on 64-bit ARM under qemu-user.
 for preset in software software-sanitize aarch64; do
-  echo "== Core, preset $preset"
+  stage "Core, preset $preset"
   cmake --preset "$preset" >/dev/null
   cmake --build --preset "$preset" -j"$jobs"
   ctest --preset "$preset" -j"$jobs"
 done
 
-echo "== Fuzzers, a short run each"
+stage "Fuzzers, a short run each"
 bash fuzz/run.sh 12
 
-echo "== Windows build under Wine"
+stage "Windows build under Wine"
 sh ui/win32/test-windows.sh
 
-echo "== Web page: the core's tests under Node, the page in chromium, firefox-esr and WebKitGTK"
+stage "Web page: the core's tests under Node, the page in chromium, firefox-esr and WebKitGTK"
 cmake --preset web >/dev/null
 cmake --build --preset web -j"$jobs"
 ctest --preset web -j"$jobs"
+
+report_stages
