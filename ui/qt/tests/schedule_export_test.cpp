@@ -116,8 +116,8 @@ private slots:
         QVERIFY(file.open(QIODevice::ReadOnly));
         const QByteArray bytes = file.readAll();
         QCOMPARE(bytes.toStdString(), form::Csv(form::BuildTable(form->Schedule()), SlovakSettings()));
-        QVERIFY(bytes.startsWith("\xEF\xBB\xBFObdobie;Našetrená suma;Vložená suma;Úroky\r\n1;227,26;226,80;0,46\r\n"));
-        QVERIFY(bytes.endsWith("Našetrená suma;7828,93\r\nVložená suma;6917,40\r\nÚroky;911,53\r\n"));
+        QVERIFY(bytes.startsWith("\xEF\xBB\xBFObdobie;Našetrená suma;Vložená suma;Úroky\r\n1;\"227,26\";\"226,80\";\"0,46\"\r\n"));
+        QVERIFY(bytes.endsWith("Našetrená suma;\"7828,93\"\r\nVložená suma;\"6917,40\"\r\nÚroky;\"911,53\"\r\n"));
         QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList{QStringLiteral("rozpis.csv")});
     }
 

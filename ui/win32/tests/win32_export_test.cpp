@@ -222,8 +222,8 @@ struct SavedCase {
 };
 
 const SavedCase kSaved[] = {
-    {"comma_locale", {}, kComma, "\xEF\xBB\xBFObdobie;Našetrená suma;Vložená suma;Úroky\r\n1;227,26;226,80;0,46\r\n"},
-    {"point_locale", {.deposit = "113.4"}, kPoint, "\xEF\xBB\xBFObdobie,Našetrená suma,Vložená suma,Úroky\r\n1,227.26,226.80,0.46\r\n"},
+    {"comma_locale", {}, kComma, "\xEF\xBB\xBFObdobie;Našetrená suma;Vložená suma;Úroky\r\n1;\"227,26\";\"226,80\";\"0,46\"\r\n"},
+    {"point_locale", {.deposit = "113.4"}, kPoint, "\xEF\xBB\xBFObdobie,Našetrená suma,Vložená suma,Úroky\r\n1,\"227.26\",\"226.80\",\"0.46\"\r\n"},
 };
 
 class SavedCsv : public Commands, public testing::WithParamInterface<SavedCase> {};
