@@ -356,6 +356,11 @@ std::optional<std::wstring> SaveWhole(const std::wstring& path, std::string_view
     if (name == nullptr || *name == L'\0') return Reason(ERROR_INVALID_NAME);
     const std::wstring folder = full.substr(0, static_cast<std::size_t>(name - full.data()));
 
+    // Not replaced, as the system refuses to (Wine would replace it).
+    const DWORD existing = GetFileAttributesW(full.c_str());
+    if (existing != INVALID_FILE_ATTRIBUTES && (existing & (FILE_ATTRIBUTE_READONLY | FILE_ATTRIBUTE_DIRECTORY)) == FILE_ATTRIBUTE_READONLY)
+        return Utf8ToWide(form::WriteFailureReason(form::WriteFault::ReadOnlyFile, {}));
+
     wchar_t temporary[MAX_PATH] = {};
     if (GetTempFileNameW(folder.c_str(), L"spo", 0, temporary) == 0) return SaveReason(GetLastError(), full, folder);
     const auto failed = [&](DWORD error) {
