@@ -23,7 +23,7 @@ test_packages=(
   clang libclang-rt-14-dev
   libbenchmark-dev
   desktop-file-utils appstream dpkg-dev file python3-xlib
-  poppler-utils
+  poppler-utils libreoffice-calc-nogui
   g++-mingw-w64-x86-64-posix googletest wine wine64 fonts-wine nsis
   g++-aarch64-linux-gnu libc6-dev-arm64-cross qemu-user
 )

@@ -16,6 +16,8 @@ using chart::Rect;
 constexpr std::array<double, 4> kColumnShares = {0.16, 0.28, 0.28, 0.28};
 // Between a right-aligned cell's text and the next column.
 constexpr double kCellGap = 8;
+// Room for a measure that is a little off, as a share of the measured width.
+constexpr double kMeasureSlack = 0.03;
 constexpr double kLineSpacing = 1.6;
 constexpr double kBelowInputs = 8;
 constexpr double kBelowChart = 16;
@@ -27,20 +29,78 @@ std::size_t Capacity(double height, double top) {
 }
 
 // The cells of a table line at y: four right-aligned cells, or a total's label
-// (left-aligned, running over the period column) and its amount under the balances.
-void AddCells(Page& page, double width, double y, const std::array<std::string, 4>& cells, int used, bool bold) {
-    double x = 0;
-    for (int i = 0; i < used; ++i) {
-        const double w = width * kColumnShares[static_cast<std::size_t>(i)];
+// (left-aligned in the period column) and its amount under the balances.
+void AddCells(Page& page, const Document& document, double y, const std::array<std::string, 4>& cells, int used,
+              bool bold) {
+    for (std::size_t i = 0; i < static_cast<std::size_t>(used); ++i) {
+        const double left = document.columns[i];
+        const double width = document.columns[i + 1] - left - kCellGap;
         const Align align = (used == 2 && i == 0) ? Align::Start : Align::End;
-        page.texts.push_back({cells[static_cast<std::size_t>(i)], Rect{x, y, w - kCellGap, kRowHeight}, align, kTableSize, bold});
-        x += w;
+        page.texts.push_back({cells[i], Rect{left, y, width, kRowHeight}, align, document.tableSize, bold});
     }
+}
+
+// The widest text of each column at kTableSize, its gap included: the header
+// (bold), the periods and amounts, the totals' labels in the first column.
+std::array<double, 4> WidestTexts(const ScheduleTable& table, const MeasureText& measure) {
+    std::array<double, 4> widest{};
+    const auto take = [&](std::size_t column, std::string_view text, bool bold) {
+        widest[column] = std::max(widest[column], measure(text, kTableSize, bold));
+    };
+    for (std::size_t i = 0; i < widest.size(); ++i) take(i, ScheduleTable::kHeader[i], true);
+    for (const auto& row : table.periods)
+        for (std::size_t i = 0; i < widest.size(); ++i) take(i, row[i], false);
+    for (const auto& [label, amount] : table.totals) {
+        take(0, label + ":", false);
+        take(1, amount, false);
+    }
+    for (double& w : widest) w = w * (1 + kMeasureSlack) + kCellGap;
+    return widest;
+}
+
+// The columns' edges across width, and the text size they are made for.
+void SizeColumns(Document& document, const MeasureText& measure) {
+    const std::array<double, 4> widest = WidestTexts(document.table, measure);
+    double needed = 0;
+    bool fit = true;
+    for (std::size_t i = 0; i < widest.size(); ++i) {
+        needed += widest[i];
+        fit = fit && widest[i] <= document.width * kColumnShares[i];
+    }
+    std::array<double, 4> widths{};
+    if (fit) {
+        for (std::size_t i = 0; i < widths.size(); ++i) widths[i] = document.width * kColumnShares[i];
+    } else if (needed <= document.width) {
+        // Each as wide as its texts, the room to spare shared out evenly.
+        for (std::size_t i = 0; i < widths.size(); ++i) widths[i] = widest[i] + (document.width - needed) / 4;
+    } else {
+        // Widths grow with the text's size, less the gaps: the largest whole size
+        // at which they fit, and no smaller than the smallest.
+        const double texts = needed - 4 * kCellGap;
+        const double room = std::max(document.width - 4 * kCellGap, 0.0);
+        document.tableSize = std::max(kSmallestTableSize, std::floor(kTableSize * room / texts));
+        const double factor = document.tableSize / kTableSize;
+        const double shrunk = texts * factor + 4 * kCellGap;
+        const double spare = std::max(document.width - shrunk, 0.0) / 4;
+        for (std::size_t i = 0; i < widths.size(); ++i) widths[i] = (widest[i] - kCellGap) * factor + kCellGap + spare;
+    }
+    document.columns[0] = 0;
+    for (std::size_t i = 0; i < widths.size(); ++i) document.columns[i + 1] = document.columns[i] + widths[i];
 }
 
 }  // namespace
 
-Document Paginate(const ScheduleRows& rows, double width, double height) {
+Rect DocumentArea(double paperWidth, double paperHeight, const Rect& printable, double unitsPerMm) {
+    const double margin = kPaperMarginMm * unitsPerMm;
+    const double left = std::max(printable.left, margin);
+    const double top = std::max(printable.top, margin);
+    const double right = std::min(printable.Right(), paperWidth - margin);
+    const double bottom = std::min(printable.Bottom(), paperHeight - margin);
+    if (right <= left || bottom <= top) return printable;
+    return Rect{left, top, right - left, bottom - top};
+}
+
+Document Paginate(const ScheduleRows& rows, double width, double height, const MeasureText& measure) {
     Document document;
     document.width = std::max(width, 1.0);
     document.height = std::max(height, 1.0);
@@ -52,6 +112,7 @@ Document Paginate(const ScheduleRows& rows, double width, double height) {
     for (std::size_t i = 0; i < table.periods.size(); ++i) document.lines.push_back({TableLine::Period, i});
     if (!table.totals.empty()) document.lines.push_back({TableLine::Gap, 0});
     for (std::size_t i = 0; i < table.totals.size(); ++i) document.lines.push_back({TableLine::Total, i});
+    SizeColumns(document, measure);
 
     const double chartTop = kCaptionSize * kLineSpacing + kInputsSize * kLineSpacing + kBelowInputs;
     document.chart = Rect{0, chartTop, document.width, std::min(kChartHeight, document.width * 0.6)};
@@ -90,17 +151,17 @@ Page LayoutPage(const Document& document, int number) {
     if (!document.lines.empty()) {
         std::array<std::string, 4> header;
         for (std::size_t i = 0; i < header.size(); ++i) header[i] = ScheduleTable::kHeader[i];
-        AddCells(page, width, y, header, 4, true);
+        AddCells(page, document, y, header, 4, true);
         y += kRowHeight;
         page.rules.push_back({{0, y}, {width, y}});
         const LineRange range = LinesOn(document, number);
         for (std::size_t k = range.first; k < range.last; ++k) {
             const TableLine& line = document.lines[k];
             if (line.kind == TableLine::Period) {
-                AddCells(page, width, y, document.table.periods[line.index], 4, false);
+                AddCells(page, document, y, document.table.periods[line.index], 4, false);
             } else if (line.kind == TableLine::Total) {
                 const auto& [label, amount] = document.table.totals[line.index];
-                AddCells(page, width, y, {label + ":", amount, {}, {}}, 2, false);
+                AddCells(page, document, y, {label + ":", amount, {}, {}}, 2, false);
             }
             y += kRowHeight;
         }

@@ -1,8 +1,9 @@
 #pragma once
-// The printed schedule as data before ink, the same for every toolkit: which
-// table lines stand on which page, and where every text goes. Lengths are in
-// units of 1/96 inch from the top-left corner of the page's printable area, y
-// growing downwards; a layer scales them to its printer's resolution.
+// The printed schedule as data before ink, the same for every toolkit: where on
+// the paper it stands, which table lines stand on which page, and where every
+// text goes. Lengths are in units of 1/96 inch from the top-left corner of the
+// document's area (DocumentArea), y growing downwards; a layer scales them to its
+// printer's resolution.
 //
 //   page 1   the window's caption
 //            "Sporenie: vklad 113,4 €, 1 % ročne, polrok, 60 období"
@@ -14,8 +15,11 @@
 //   last     the totals after a blank line: "Našetrená suma:  7828,93"
 //   each     "Strana 1 z 3" centred at the foot
 
+#include <array>
 #include <cstddef>
+#include <functional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "form/chart.h"
@@ -31,6 +35,21 @@ inline constexpr double kTableSize = 11;
 inline constexpr double kRowHeight = 17;
 inline constexpr double kFooterHeight = 24;
 inline constexpr double kChartHeight = 380;
+// The table's text shrinks down to this where its widest amounts would not fit
+// the width at kTableSize.
+inline constexpr double kSmallestTableSize = 5;
+// The document stands at least this far from the paper's edges: most printers
+// cannot print nearer.
+inline constexpr double kPaperMarginMm = 10;
+
+// Where the document stands on paper of paperWidth × paperHeight whose printer
+// prints only inside printable (all in one unit, from the paper's top-left
+// corner, unitsPerMm of them to a millimetre): inside printable and at least
+// kPaperMarginMm from every edge; all of printable where that leaves nothing.
+chart::Rect DocumentArea(double paperWidth, double paperHeight, const chart::Rect& printable, double unitsPerMm);
+
+// The width of a text in the printout's font at a pixel size, in the layout's units.
+using MeasureText = std::function<double(std::string_view text, double pixelSize, bool bold)>;
 
 // One line of the table below its header: a period, the blank line before the
 // totals, or a total.
@@ -40,7 +59,8 @@ struct TableLine {
 };
 
 // A single line of text placed in its box: horizontally as aligned, vertically
-// centred. It may run past its box (a total's label does) but not off the page.
+// centred. A table's cell fits its box as measured; the heading may run past the
+// page's edge, where a layer clips it.
 struct Text {
     std::string text;
     chart::Rect box;
@@ -70,6 +90,10 @@ struct Document {
     std::string inputs;   // the four inputs as typed (chart::Title)
     ScheduleTable table;
     std::vector<TableLine> lines;
+    // The table's columns, sized to their widest texts: the left edge of each and
+    // the end of the last, and the text size at which they fit the width.
+    std::array<double, 5> columns{};
+    double tableSize = kTableSize;
     chart::Rect chart;            // on the first page
     double firstTableTop = 0;
     std::size_t firstPageLines = 0;  // table lines on the first page, and on each later one
@@ -77,9 +101,11 @@ struct Document {
     int pages = 1;
 };
 
-// Paginates the schedule of rows for a printable area of width × height units.
-// Every page holds at least one table line, however small the area.
-Document Paginate(const ScheduleRows& rows, double width, double height);
+// Paginates the schedule of rows for an area of width × height units. Every page
+// holds at least one table line, however small the area. The table's columns
+// keep their shares of the width where their texts fit them, otherwise each is
+// as wide as its widest text and the text shrinks where even that is too wide.
+Document Paginate(const ScheduleRows& rows, double width, double height, const MeasureText& measure);
 
 // The table lines on a page (1 to document.pages): [first, last) of document.lines.
 struct LineRange {

@@ -11,10 +11,10 @@ constexpr std::string_view kCrLf = "\r\n";
 constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
 
 // A field as RFC 4180 writes it: quoted, with its quotes doubled, where it holds
-// the separator, a quote or a line break.
-void AppendField(std::string& out, std::string_view field, char separator) {
+// the separator, a quote or a line break, or where always is set.
+void AppendField(std::string& out, std::string_view field, char separator, bool always) {
     const char special[] = {separator, '"', '\r', '\n'};
-    if (field.find_first_of(std::string_view(special, sizeof special)) == std::string_view::npos) {
+    if (!always && field.find_first_of(std::string_view(special, sizeof special)) == std::string_view::npos) {
         out += field;
         return;
     }
@@ -26,26 +26,32 @@ void AppendField(std::string& out, std::string_view field, char separator) {
     out += '"';
 }
 
+// A row whose cells from the second on are amounts where amounts is set (a
+// period's and a total's rows; the header's are names). Where quote is set
+// (CSV), a field is quoted where RFC 4180 needs it and every amount always: a
+// spreadsheet's import that splits at commas as well as semicolons (as one
+// offers by default) would split an amount at its decimal comma, and a quoted
+// amount it still reads as a number.
 template <class Row>
-void AppendRow(std::string& out, const Row& cells, char separator, bool quote) {
+void AppendRow(std::string& out, const Row& cells, char separator, bool quote, bool amounts) {
     bool first = true;
     for (const auto& cell : cells) {
         if (!first) out += separator;
-        first = false;
         if (quote)
-            AppendField(out, cell, separator);
+            AppendField(out, cell, separator, amounts && !first);
         else
             out += cell;
+        first = false;
     }
     out += kCrLf;
 }
 
 std::string Write(const ScheduleTable& table, char separator, bool quote) {
     std::string out;
-    out.reserve(table.periods.size() * 48 + 256);
-    AppendRow(out, ScheduleTable::kHeader, separator, quote);
-    for (const auto& row : table.periods) AppendRow(out, row, separator, quote);
-    for (const auto& [label, amount] : table.totals) AppendRow(out, std::array{label, amount}, separator, quote);
+    out.reserve(table.periods.size() * 56 + 256);
+    AppendRow(out, ScheduleTable::kHeader, separator, quote, false);
+    for (const auto& row : table.periods) AppendRow(out, row, separator, quote, true);
+    for (const auto& [label, amount] : table.totals) AppendRow(out, std::array{label, amount}, separator, quote, true);
     return out;
 }
 

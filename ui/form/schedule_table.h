@@ -26,7 +26,8 @@ ScheduleTable BuildTable(const ScheduleRows& rows);
 std::string TabSeparated(const ScheduleTable& table);
 
 // CSV (RFC 4180, CRLF) in UTF-8 with a byte-order mark and no "sep=" line; the
-// separator is ";" where the decimal separator is a comma, "," otherwise.
+// separator is ";" where the decimal separator is a comma, "," otherwise. Every
+// amount is quoted, so that an import splitting at both separators keeps it whole.
 std::string Csv(const ScheduleTable& table, const core::FormatSettings& settings);
 
 }  // namespace form

@@ -13,5 +13,15 @@ namespace form::text {
 
 // Saving a file (the table as CSV, the chart as a picture).
 inline constexpr std::string_view kSaveFailed = "Súbor sa nepodarilo uložiť: ";
+// The program's own reasons for the common causes (form/write_fault.h); another
+// cause is told in the system's words.
+inline constexpr std::string_view kDiskFull = "Na disku nie je dosť miesta";
+inline constexpr std::string_view kNoPermission = "Nemáte oprávnenie zapisovať do tohto priečinka";
+inline constexpr std::string_view kMissingFolder = "Priečinok neexistuje";
+inline constexpr std::string_view kReadOnlyFile = "Súbor je len na čítanie";
+
+// Printing the schedule; the reason follows, a file's as a save's.
+inline constexpr std::string_view kPrintFailed = "Dokument sa nepodarilo vytlačiť: ";
+inline constexpr std::string_view kPrinterFailed = "Tlačiareň ohlásila chybu";
 
 }  // namespace form::text

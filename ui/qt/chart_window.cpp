@@ -8,10 +8,11 @@
 #include <QKeyEvent>
 #include <QMenu>
 #include <QPainter>
-#include <QSaveFile>
+#include <QBuffer>
 #include <QScreen>
 #include <QVBoxLayout>
 
+#include "form/texts.h"
 #include "qt/chart_painter.h"
 #include "qt/dialogs.h"
 #include "qt/schedule_export.h"
@@ -94,16 +95,11 @@ void ChartView::SetCursor(std::optional<std::size_t> period) {
 }
 
 std::optional<QString> ChartView::SaveImage(const QString& path) const {
-    const QImage image = RenderChart(rows_, size());
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly)) return file.errorString();
-    if (!image.save(&file, "PNG")) {
-        const QString reason = file.errorString();
-        file.cancelWriting();
-        return reason;
-    }
-    if (!file.commit()) return file.errorString();
-    return std::nullopt;
+    QByteArray png;
+    QBuffer buffer(&png);
+    buffer.open(QIODevice::WriteOnly);
+    RenderChart(rows_, size()).save(&buffer, "PNG");
+    return SaveWhole(path, png);
 }
 
 QMenu* ChartView::ContextMenu() {
@@ -121,7 +117,7 @@ void ChartView::AskAndSaveImage() {
     if (path.isEmpty()) return;
     if (const auto reason = SaveImage(path))
         ShowDialog(window(), form::kInformation, window()->windowTitle(),
-                   ("Súbor sa nepodarilo uložiť: " + *reason).toStdString());
+                   std::string(form::text::kSaveFailed) + reason->toStdString());
 }
 
 void ChartView::paintEvent(QPaintEvent*) {

@@ -7,11 +7,14 @@
 
 #include <QByteArray>
 #include <QString>
+#include <functional>
 #include <optional>
 
 #include "form/schedule_rows.h"
 
+class QIODevice;
 class QMenu;
+class QPagedPaintDevice;
 class QPrinter;
 class QWidget;
 
@@ -23,16 +26,28 @@ void AddScheduleItems(QMenu* menu, QWidget* parent, const form::ScheduleRows& ro
 
 void CopyTable(const form::ScheduleRows& rows);
 
+// How a file's bytes are written to it: all of them, or fewer with errno telling
+// why (a full disk). Tests stand in a disk that fills up.
+using WriteBytes = std::function<qint64(QIODevice& file, const QByteArray& bytes)>;
+qint64 WriteAll(QIODevice& file, const QByteArray& bytes);
+
 // Writes bytes to a temporary file beside path and renames it to path at the end;
-// returns the system's reason if anything failed, leaving nothing under path.
-std::optional<QString> SaveWhole(const QString& path, const QByteArray& bytes);
+// if anything failed, returns the reason (form::WriteFailureReason), leaving
+// nothing new under path and an existing file there as it was. A file nobody may
+// write is read-only and is not replaced.
+std::optional<QString> SaveWhole(const QString& path, const QByteArray& bytes, const WriteBytes& write = WriteAll);
 
 // Asks where with the toolkit's save dialog (default name sporenie.csv), then
 // writes the CSV; a failure is reported as "Súbor sa nepodarilo uložiť: " and the reason.
 void AskAndSaveCsv(QWidget* parent, const form::ScheduleRows& rows);
 
-// Prints the document on printer, which is set up; returns the number of pages.
-int PrintSchedule(QPrinter& printer, const form::ScheduleRows& rows);
+// Draws the document on device (a printer, a PDF writer), which is set up;
+// returns the number of pages, 0 if it could not be painted on.
+int PrintSchedule(QPagedPaintDevice& device, const form::ScheduleRows& rows);
+
+// Prints as the print dialog set printer up: to a PDF file, written whole or not
+// at all as SaveWhole writes; or to a printer. Returns the reason of a failure.
+std::optional<QString> Print(QPrinter& printer, const form::ScheduleRows& rows, const WriteBytes& write = WriteAll);
 
 void AskAndPrint(QWidget* parent, const form::ScheduleRows& rows);
 

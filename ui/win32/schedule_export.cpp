@@ -10,6 +10,8 @@
 #include "form/form1_layout.h"
 #include "form/print_layout.h"
 #include "form/schedule_table.h"
+#include "form/texts.h"
+#include "form/write_fault.h"
 #include "win32/chart_painter.h"
 #include "win32/tform1_win32.h"
 #include "win32/utf.h"
@@ -18,11 +20,8 @@
 namespace win32 {
 namespace {
 
-constexpr std::string_view kSaveFailed = "Súbor sa nepodarilo uložiť: ";
-constexpr std::string_view kPrintFailed = "Dokument sa nepodarilo vytlačiť: ";
-// The printed document stands in the printer's printable area, and at least this
-// far from the paper's edges where a printer prints up to them.
-constexpr double kPaperMarginMm = 5;
+using form::text::kPrintFailed;
+using form::text::kSaveFailed;
 
 // The system's text for an error code, without its closing line break.
 std::wstring Reason(DWORD error) {
@@ -35,6 +34,34 @@ std::wstring Reason(DWORD error) {
     while (!text.empty() && (text.back() == L'\r' || text.back() == L'\n' || text.back() == L' ')) text.pop_back();
     if (text.empty()) text = L"chyba " + std::to_wstring(error);
     return text;
+}
+
+// The reason a failed save gives for error: the program's own for a common cause.
+// Replacing a read-only file or a folder is denied access as a missing
+// permission is; the file at path tells them apart.
+std::wstring SaveReason(DWORD error, const std::wstring& path, const std::wstring& folder) {
+    form::WriteFault fault = form::WriteFault::Other;
+    const DWORD existing = GetFileAttributesW(path.c_str());
+    switch (error) {
+    case ERROR_DISK_FULL:
+    case ERROR_HANDLE_DISK_FULL: fault = form::WriteFault::DiskFull; break;
+    case ERROR_ACCESS_DENIED:
+        if (existing == INVALID_FILE_ATTRIBUTES)
+            fault = form::WriteFault::NoPermission;
+        else if ((existing & FILE_ATTRIBUTE_DIRECTORY) == 0)
+            fault = (existing & FILE_ATTRIBUTE_READONLY) != 0 ? form::WriteFault::ReadOnlyFile : form::WriteFault::NoPermission;
+        break;
+    case ERROR_PATH_NOT_FOUND:
+    case ERROR_DIRECTORY: fault = form::WriteFault::MissingFolder; break;
+    default: break;
+    }
+    // A folder that is not there, whatever the call that found it out says.
+    const DWORD folderAttributes = GetFileAttributesW(folder.c_str());
+    if (folderAttributes == INVALID_FILE_ATTRIBUTES || (folderAttributes & FILE_ATTRIBUTE_DIRECTORY) == 0)
+        fault = form::WriteFault::MissingFolder;
+    else if (fault == form::WriteFault::MissingFolder)
+        fault = form::WriteFault::Other;
+    return Utf8ToWide(form::WriteFailureReason(fault, WideToUtf8(Reason(error))));
 }
 
 // The information message over owner, as the window shows its own.
@@ -180,26 +207,52 @@ private:
     HDC dc_;
 };
 
-// The printer's printable area less the paper margin, in its pixels from the
-// printable area's corner (where the printer's device context has its origin).
 PageArea PrinterArea(HDC dc) {
-    const int dpiX = GetDeviceCaps(dc, LOGPIXELSX);
-    const int dpiY = GetDeviceCaps(dc, LOGPIXELSY);
-    const int printableWidth = GetDeviceCaps(dc, HORZRES);
-    const int printableHeight = GetDeviceCaps(dc, VERTRES);
-    const int paperWidth = GetDeviceCaps(dc, PHYSICALWIDTH);
-    const int paperHeight = GetDeviceCaps(dc, PHYSICALHEIGHT);
-    const int offsetX = GetDeviceCaps(dc, PHYSICALOFFSETX);
-    const int offsetY = GetDeviceCaps(dc, PHYSICALOFFSETY);
-    const int marginX = static_cast<int>(std::lround(kPaperMarginMm / 25.4 * dpiX));
-    const int marginY = static_cast<int>(std::lround(kPaperMarginMm / 25.4 * dpiY));
-    RECT area{std::max(0, marginX - offsetX), std::max(0, marginY - offsetY),
-              std::min(printableWidth, paperWidth - marginX - offsetX),
-              std::min(printableHeight, paperHeight - marginY - offsetY)};
-    if (paperWidth <= 0 || paperHeight <= 0 || area.right <= area.left || area.bottom <= area.top)
-        area = {0, 0, printableWidth, printableHeight};
-    return {area, dpiX > 0 ? dpiX : 96, dpiY > 0 ? dpiY : 96};
+    return DocumentAreaOn({GetDeviceCaps(dc, LOGPIXELSX), GetDeviceCaps(dc, LOGPIXELSY), GetDeviceCaps(dc, HORZRES),
+                           GetDeviceCaps(dc, VERTRES), GetDeviceCaps(dc, PHYSICALWIDTH), GetDeviceCaps(dc, PHYSICALHEIGHT),
+                           GetDeviceCaps(dc, PHYSICALOFFSETX), GetDeviceCaps(dc, PHYSICALOFFSETY)});
 }
+
+// Widths of texts in the printout's font, in the layout's units: measured at a
+// large size, where the font's widths grow with its size as on a printer.
+class PrintMeasure {
+public:
+    PrintMeasure() : dc_(CreateCompatibleDC(nullptr)), face_(ReadMessageFont().lfFaceName) {}
+    ~PrintMeasure() {
+        for (const HFONT font : fonts_) DeleteObject(font);
+        DeleteDC(dc_);
+    }
+    PrintMeasure(const PrintMeasure&) = delete;
+    PrintMeasure& operator=(const PrintMeasure&) = delete;
+
+    double operator()(std::string_view text, double pixelSize, bool bold) {
+        if (size_ != pixelSize || bold_ != bold || font_ == nullptr) {
+            LOGFONTW font{};
+            font.lfHeight = -static_cast<LONG>(std::lround(pixelSize * kLarge));
+            font.lfWeight = bold ? FW_BOLD : FW_NORMAL;
+            font.lfCharSet = DEFAULT_CHARSET;
+            wcsncpy(font.lfFaceName, face_.c_str(), LF_FACESIZE - 1);
+            font_ = CreateFontIndirectW(&font);
+            fonts_.push_back(font_);
+            SelectObject(dc_, font_);
+            size_ = pixelSize;
+            bold_ = bold;
+        }
+        const std::wstring wide = Utf8ToWide(text);
+        SIZE extent{};
+        GetTextExtentPoint32W(dc_, wide.c_str(), static_cast<int>(wide.size()), &extent);
+        return extent.cx / kLarge;
+    }
+
+private:
+    static constexpr double kLarge = 16;
+    HDC dc_;
+    std::wstring face_;
+    HFONT font_ = nullptr;
+    double size_ = 0;
+    bool bold_ = false;
+    std::vector<HFONT> fonts_;
+};
 
 }  // namespace
 
@@ -272,7 +325,22 @@ bool CopyTable(HWND owner, const form::ScheduleRows& rows) {
     return placed;
 }
 
-std::optional<std::wstring> SaveWhole(const std::wstring& path, std::string_view bytes) {
+bool WriteAll(HANDLE file, std::string_view bytes) {
+    std::size_t written = 0;
+    while (written < bytes.size()) {
+        const auto chunk = static_cast<DWORD>(std::min<std::size_t>(bytes.size() - written, 1u << 24));
+        DWORD done = 0;
+        if (!WriteFile(file, bytes.data() + written, chunk, &done, nullptr)) return false;
+        if (done == 0) {
+            SetLastError(ERROR_WRITE_FAULT);
+            return false;
+        }
+        written += done;
+    }
+    return true;
+}
+
+std::optional<std::wstring> SaveWhole(const std::wstring& path, std::string_view bytes, const WriteBytes& write) {
     // The folder: the full path up to its file name.
     std::wstring full(MAX_PATH, L'\0');
     wchar_t* name = nullptr;
@@ -288,24 +356,24 @@ std::optional<std::wstring> SaveWhole(const std::wstring& path, std::string_view
     if (name == nullptr || *name == L'\0') return Reason(ERROR_INVALID_NAME);
     const std::wstring folder = full.substr(0, static_cast<std::size_t>(name - full.data()));
 
+    // Not replaced, as the system refuses to (Wine would replace it).
+    const DWORD existing = GetFileAttributesW(full.c_str());
+    if (existing != INVALID_FILE_ATTRIBUTES && (existing & (FILE_ATTRIBUTE_READONLY | FILE_ATTRIBUTE_DIRECTORY)) == FILE_ATTRIBUTE_READONLY)
+        return Utf8ToWide(form::WriteFailureReason(form::WriteFault::ReadOnlyFile, {}));
+
     wchar_t temporary[MAX_PATH] = {};
-    if (GetTempFileNameW(folder.c_str(), L"spo", 0, temporary) == 0) return Reason(GetLastError());
+    if (GetTempFileNameW(folder.c_str(), L"spo", 0, temporary) == 0) return SaveReason(GetLastError(), full, folder);
     const auto failed = [&](DWORD error) {
         DeleteFileW(temporary);
-        return std::optional<std::wstring>(Reason(error));
+        return std::optional<std::wstring>(SaveReason(error, full, folder));
     };
     const HANDLE file = CreateFileW(temporary, GENERIC_WRITE, 0, nullptr, TRUNCATE_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
     if (file == INVALID_HANDLE_VALUE) return failed(GetLastError());
-    std::size_t written = 0;
-    while (written < bytes.size()) {
-        const auto chunk = static_cast<DWORD>(std::min<std::size_t>(bytes.size() - written, 1u << 24));
-        DWORD done = 0;
-        if (!WriteFile(file, bytes.data() + written, chunk, &done, nullptr) || done == 0) {
-            const DWORD error = GetLastError();
-            CloseHandle(file);
-            return failed(error != ERROR_SUCCESS ? error : ERROR_WRITE_FAULT);
-        }
-        written += done;
+    SetLastError(ERROR_SUCCESS);
+    if (!write(file, bytes)) {
+        const DWORD error = GetLastError();
+        CloseHandle(file);
+        return failed(error != ERROR_SUCCESS ? error : ERROR_WRITE_FAULT);
     }
     if (!FlushFileBuffers(file)) {
         const DWORD error = GetLastError();
@@ -318,12 +386,34 @@ std::optional<std::wstring> SaveWhole(const std::wstring& path, std::string_view
     return std::nullopt;
 }
 
+PageArea DocumentAreaOn(const PaperMetrics& paper) {
+    const int dpiX = paper.dpiX > 0 ? paper.dpiX : 96;
+    const int dpiY = paper.dpiY > 0 ? paper.dpiY : 96;
+    const RECT printable{0, 0, paper.printableWidth, paper.printableHeight};
+    if (paper.paperWidth <= 0 || paper.paperHeight <= 0) return {printable, dpiX, dpiY};
+    // In the paper's millimetres, then back to the device context's pixels, whose
+    // origin is the printable area's corner.
+    const double mmX = 25.4 / dpiX;
+    const double mmY = 25.4 / dpiY;
+    const form::chart::Rect area = form::print::DocumentArea(
+        paper.paperWidth * mmX, paper.paperHeight * mmY,
+        {paper.offsetX * mmX, paper.offsetY * mmY, paper.printableWidth * mmX, paper.printableHeight * mmY}, 1);
+    const auto x = [&](double mm) { return static_cast<LONG>(std::lround(mm / mmX)) - paper.offsetX; };
+    const auto y = [&](double mm) { return static_cast<LONG>(std::lround(mm / mmY)) - paper.offsetY; };
+    RECT rect{std::max(0L, x(area.left)), std::max(0L, y(area.top)), std::min<LONG>(paper.printableWidth, x(area.Right())),
+              std::min<LONG>(paper.printableHeight, y(area.Bottom()))};
+    if (rect.right <= rect.left || rect.bottom <= rect.top) rect = printable;
+    return {rect, dpiX, dpiY};
+}
+
 int DrawSchedulePages(PageSink& sink, const PageArea& area, const form::ScheduleRows& rows) {
     if (area.dpiX <= 0 || area.dpiY <= 0 || area.area.right <= area.area.left || area.area.bottom <= area.area.top)
         return 0;
     const Scale scale(area);
+    PrintMeasure measure;
     const form::print::Document document = form::print::Paginate(
-        rows, scale.UnitsX(area.area.right - area.area.left), scale.UnitsY(area.area.bottom - area.area.top));
+        rows, scale.UnitsX(area.area.right - area.area.left), scale.UnitsY(area.area.bottom - area.area.top),
+        [&measure](std::string_view text, double pixelSize, bool bold) { return measure(text, pixelSize, bold); });
     PrintFonts fonts(scale);
     for (int number = 1; number <= document.pages; ++number) {
         const HDC dc = sink.StartPage();

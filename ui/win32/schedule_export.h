@@ -44,10 +44,15 @@ bool RunScheduleCommand(HWND owner, UINT command, const form::ScheduleRows& rows
 // clipboard could not be had.
 bool CopyTable(HWND owner, const form::ScheduleRows& rows);
 
+// How a file's bytes are written to it: true when all are, otherwise false with
+// GetLastError telling why (a full disk). Tests stand in a disk that fills up.
+using WriteBytes = std::function<bool(HANDLE file, std::string_view bytes)>;
+bool WriteAll(HANDLE file, std::string_view bytes);
+
 // Writes bytes to a temporary file in path's folder and renames it to path at the
-// end; returns the system's reason if anything failed, leaving nothing under path
-// (and an existing file there as it was).
-std::optional<std::wstring> SaveWhole(const std::wstring& path, std::string_view bytes);
+// end; if anything failed, returns the reason (form::WriteFailureReason), leaving
+// nothing under path (and an existing file there as it was).
+std::optional<std::wstring> SaveWhole(const std::wstring& path, std::string_view bytes, const WriteBytes& write = WriteAll);
 
 // Where printed pages go, one device context per page (a printer's for every
 // page; a metafile each in tests), and the printable area on it in device pixels.
@@ -63,6 +68,17 @@ struct PageArea {
     int dpiX;
     int dpiY;
 };
+
+// What a printer's device context tells of its paper, in its pixels
+// (GetDeviceCaps), and where the document goes on it: at least
+// form::print::kPaperMarginMm from the paper's edges, inside what it prints.
+struct PaperMetrics {
+    int dpiX, dpiY;
+    int printableWidth, printableHeight;  // HORZRES, VERTRES
+    int paperWidth, paperHeight;          // PHYSICALWIDTH, PHYSICALHEIGHT
+    int offsetX, offsetY;                 // PHYSICALOFFSETX, PHYSICALOFFSETY: where the printable area begins
+};
+PageArea DocumentAreaOn(const PaperMetrics& paper);
 
 // Draws the document's pages; returns how many were drawn, 0 if the first could
 // not be started or the area is empty. Stops at the first page that fails.

@@ -19,9 +19,14 @@ using testing_support::PrintTo;
 using testing_support::Rows;
 using testing_support::Typed;
 
-// A4 less 5 mm on every side, in 1/96 inch.
-constexpr double kA4Width = 200 / 25.4 * 96;
-constexpr double kA4Height = 287 / 25.4 * 96;
+// A4 less 10 mm on every side, in 1/96 inch.
+constexpr double kA4Width = 190 / 25.4 * 96;
+constexpr double kA4Height = 277 / 25.4 * 96;
+
+// A font whose every byte is 0.55 of its size wide, a bold one's 0.6.
+double Measure(std::string_view text, double pixelSize, bool bold) {
+    return static_cast<double>(text.size()) * pixelSize * (bold ? 0.6 : 0.55);
+}
 
 struct PageCase {
     const char* name;
@@ -34,7 +39,7 @@ struct PageCase {
 const PageCase kCases[] = {
     {"defaults_on_a4", {}, kA4Width, kA4Height, 2},
     {"one_period", {.count = "1"}, kA4Width, kA4Height, 1},
-    {"periods_150_on_a4", {.count = "150"}, kA4Width, kA4Height, 3},
+    {"periods_150_on_a4", {.count = "150"}, kA4Width, kA4Height, 4},
     {"landscape_a4", {}, kA4Height, kA4Width, 0},
     {"exponent_amounts", {.deposit = "1e300", .rate = "1", .count = "5"}, kA4Width, kA4Height, 1},
     {"cut_short_by_an_overflow", {.deposit = "1e300", .rate = "1000", .period = "rok", .count = "100"}, kA4Width,
@@ -43,6 +48,7 @@ const PageCase kCases[] = {
     // Less than a row's height: still one line a page, never a negative count.
     {"too_small_for_a_row", {.count = "7"}, 40, 10, 11},
     {"periods_100000", {.count = "100000"}, kA4Width, kA4Height, 0},
+    {"periods_100000_on_a5", {.count = "100000"}, kA4Width / 1.4142, kA4Height / 1.4142, 0},
 };
 
 class PrintedPages : public testing::TestWithParam<PageCase> {};
@@ -57,7 +63,7 @@ std::vector<const form::print::Text*> Cells(const Page& page) {
 TEST_P(PrintedPages, HoldEveryLineOnceInOrderUnderTheHeaderAboveTheFooter) {
     const PageCase& c = GetParam();
     const form::ScheduleRows rows = Rows(c.typed);
-    const Document document = form::print::Paginate(rows, c.width, c.height);
+    const Document document = form::print::Paginate(rows, c.width, c.height, Measure);
     const form::ScheduleTable& table = document.table;
     if (c.pages != 0) {
         EXPECT_EQ(document.pages, c.pages);
@@ -110,7 +116,7 @@ TEST_P(PrintedPages, HoldEveryLineOnceInOrderUnderTheHeaderAboveTheFooter) {
         bool placed = true;
         for (std::size_t i = 4; i < cells.size(); ++i) {
             const form::print::Text& cell = *cells[i];
-            placed = placed && !cell.bold && cell.box.left >= 0 && cell.box.Right() <= document.width &&
+            placed = placed && !cell.bold && cell.box.left >= 0 && (c.width < 200 || cell.box.Right() <= document.width) &&
                      (c.height < 200 || cell.box.Bottom() <= footer.box.top);
             if (cell.box.top != y || i == 4) {
                 placed = placed && cell.box.top > y;
@@ -120,6 +126,15 @@ TEST_P(PrintedPages, HoldEveryLineOnceInOrderUnderTheHeaderAboveTheFooter) {
             printed.back().push_back(cell.text);
         }
         EXPECT_TRUE(placed);
+        // Every cell's text fits its box, and the boxes of a line stand apart, left to right.
+        if (c.width >= 200) {
+            for (std::size_t i = 0; i < cells.size(); ++i) {
+                const form::print::Text& cell = *cells[i];
+                ASSERT_LE(Measure(cell.text, cell.pixelSize, cell.bold), cell.box.width) << cell.text;
+                if (i + 1 < cells.size() && cells[i + 1]->box.top == cell.box.top)
+                    ASSERT_LT(cell.box.Right(), cells[i + 1]->box.left) << cell.text;
+            }
+        }
     }
     EXPECT_EQ(printed, expected);
 }
@@ -127,8 +142,41 @@ TEST_P(PrintedPages, HoldEveryLineOnceInOrderUnderTheHeaderAboveTheFooter) {
 INSTANTIATE_TEST_SUITE_P(Cases, PrintedPages, testing::ValuesIn(kCases),
                          [](const auto& row) { return std::string(row.param.name); });
 
+// Wide amounts widen their columns, then shrink the table's text; short ones keep
+// the columns' shares of the width and the full size.
+TEST(PrintedPages, ColumnsFitTheirWidestTexts) {
+    const Document normal = form::print::Paginate(Rows({}), kA4Width, kA4Height, Measure);
+    EXPECT_EQ(normal.tableSize, form::print::kTableSize);
+    EXPECT_NEAR(normal.columns[1], kA4Width * 0.16, 1e-9);
+    EXPECT_NEAR(normal.columns[4], kA4Width, 1e-9);
+    const Document narrow = form::print::Paginate(Rows({.count = "100000"}), 400, kA4Height, Measure);
+    EXPECT_LT(narrow.tableSize, form::print::kTableSize);
+    EXPECT_LE(narrow.columns[4], 400 + 1e-9);
+}
+
+// The printout stands 10 mm from the paper's edges, or further where the printer prints no nearer.
+TEST(PrintedPages, StandAtLeastTenMillimetresFromThePapersEdges) {
+    const struct {
+        double paper;  // its width; 297 high
+        form::chart::Rect printable;
+        form::chart::Rect area;
+    } cases[] = {
+        {210, {3.5, 4.6, 203, 288}, {10, 10, 190, 277}},  // a PDF file's margins of a few millimetres
+        {210, {0, 0, 210, 297}, {10, 10, 190, 277}},      // a printer that prints to the edges
+        {210, {15, 12, 185, 270}, {15, 12, 185, 270}},    // a printer's margins wider than ten millimetres
+        {15, {1, 1, 13, 295}, {1, 1, 13, 295}},           // paper too narrow for the margins: all it has
+    };
+    for (const auto& c : cases) {
+        const form::chart::Rect area = form::print::DocumentArea(c.paper, 297, c.printable, 1);
+        EXPECT_DOUBLE_EQ(area.left, c.area.left);
+        EXPECT_DOUBLE_EQ(area.top, c.area.top);
+        EXPECT_DOUBLE_EQ(area.width, c.area.width);
+        EXPECT_DOUBLE_EQ(area.height, c.area.height);
+    }
+}
+
 TEST(PrintedPages, LinesOfAllPagesFollowOneAnother) {
-    const Document document = form::print::Paginate(Rows({.count = "1000"}), kA4Width, kA4Height);
+    const Document document = form::print::Paginate(Rows({.count = "1000"}), kA4Width, kA4Height, Measure);
     ASSERT_GT(document.pages, 10);
     std::size_t next = 0;
     for (int page = 1; page <= document.pages; ++page) {

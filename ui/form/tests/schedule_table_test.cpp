@@ -165,6 +165,34 @@ TEST(Table, FieldsHoldingTheSeparatorOrAQuoteAreQuoted) {
     EXPECT_EQ(back[1], (std::vector<std::string>{"1", "2;5", "say \"hi\"", "a\r\nb"}));
 }
 
+// Every amount quoted, whichever the separator: a spreadsheet that splits at both
+// keeps "227,26" whole. The names and the periods stay as they are.
+TEST(Table, CsvQuotesEveryAmount) {
+    const struct {
+        Typed typed;
+        core::FormatSettings settings;
+        std::string csv;
+    } cases[] = {
+        {{.count = "2"}, kComma,
+         "\xEF\xBB\xBFObdobie;Našetrená suma;Vložená suma;Úroky\r\n"
+         "1;\"227,26\";\"226,80\";\"0,46\"\r\n"
+         "2;\"341,58\";\"340,20\";\"1,38\"\r\n"
+         "Našetrená suma;\"341,58\"\r\n"
+         "Vložená suma;\"340,20\"\r\n"
+         "Úroky;\"1,38\"\r\n"},
+        {{.deposit = "113.4", .count = "1"}, kPoint,
+         "\xEF\xBB\xBFObdobie,Našetrená suma,Vložená suma,Úroky\r\n"
+         "1,\"227.26\",\"226.80\",\"0.46\"\r\n"
+         "Našetrená suma,\"227.26\"\r\n"
+         "Vložená suma,\"226.80\"\r\n"
+         "Úroky,\"0.46\"\r\n"},
+    };
+    for (const auto& c : cases) {
+        InputsView view;
+        EXPECT_EQ(form::Csv(form::BuildTable(Click(view, c.typed, c.settings)), c.settings), c.csv);
+    }
+}
+
 TEST(Table, PastedTextEndsEveryRowInCrLf) {
     InputsView view;
     const std::string tsv = form::TabSeparated(form::BuildTable(Click(view, {.count = "2"})));

@@ -14,6 +14,8 @@
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QtTest>
+#include <algorithm>
+#include <cerrno>
 
 #include "form/schedule_table.h"
 #include "qt/schedule_export.h"
@@ -60,11 +62,59 @@ private:
     QTimer timer_;
 };
 
-QString PdfText(const QString& pdf) {
+QString PdfText(const QString& pdf, const QStringList& options = {QStringLiteral("-layout")}) {
     QProcess process;
-    process.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
+    process.start(QStringLiteral("pdftotext"), options + QStringList{pdf, QStringLiteral("-")});
     if (!process.waitForFinished(60000) || process.exitCode() != 0) qFatal("pdftotext failed (poppler-utils)");
     return QString::fromUtf8(process.readAllStandardOutput());
+}
+
+// A word of a PDF page and its box, in points from the page's top-left corner.
+struct Word {
+    QString text;
+    QRectF box;
+};
+
+// The words of the PDF's pages, page after page (pdftotext -bbox).
+QList<QList<Word>> PdfWords(const QString& pdf, QSizeF* pageSize) {
+    const QString html = PdfText(pdf, {QStringLiteral("-bbox")});
+    QList<QList<Word>> pages;
+    static const QRegularExpression page(QStringLiteral("<page width=\"([0-9.]+)\" height=\"([0-9.]+)\">"));
+    static const QRegularExpression word(QStringLiteral(
+        "<word xMin=\"([0-9.]+)\" yMin=\"([0-9.]+)\" xMax=\"([0-9.]+)\" yMax=\"([0-9.]+)\">([^<]*)</word>|<page "));
+    for (auto it = word.globalMatch(html); it.hasNext();) {
+        const QRegularExpressionMatch m = it.next();
+        if (m.captured(0).startsWith(QStringLiteral("<page"))) {
+            pages.append(QList<Word>());
+            continue;
+        }
+        if (pages.isEmpty()) continue;
+        const QPointF from(m.captured(1).toDouble(), m.captured(2).toDouble());
+        const QPointF to(m.captured(3).toDouble(), m.captured(4).toDouble());
+        pages.back().append({m.captured(5), QRectF(from, to)});
+    }
+    const QRegularExpressionMatch size = page.match(html);
+    if (pageSize && size.hasMatch()) *pageSize = QSizeF(size.captured(1).toDouble(), size.captured(2).toDouble());
+    return pages;
+}
+
+// A PDF printer of A4 paper writing to path, as the print dialog sets one up.
+void PrintToPdf(QPrinter& printer, const QString& path) {
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(path);
+    printer.setPageSize(QPageSize(QPageSize::A4));
+}
+
+// A disk that fills up after half the bytes: the rest is not written, errno says why.
+qint64 FullDisk(QIODevice& file, const QByteArray& bytes) {
+    const qint64 written = file.write(bytes.left(bytes.size() / 2));
+    errno = ENOSPC;
+    return written;
+}
+
+QByteArray Read(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
 }  // namespace
@@ -116,8 +166,8 @@ private slots:
         QVERIFY(file.open(QIODevice::ReadOnly));
         const QByteArray bytes = file.readAll();
         QCOMPARE(bytes.toStdString(), form::Csv(form::BuildTable(form->Schedule()), SlovakSettings()));
-        QVERIFY(bytes.startsWith("\xEF\xBB\xBFObdobie;Našetrená suma;Vložená suma;Úroky\r\n1;227,26;226,80;0,46\r\n"));
-        QVERIFY(bytes.endsWith("Našetrená suma;7828,93\r\nVložená suma;6917,40\r\nÚroky;911,53\r\n"));
+        QVERIFY(bytes.startsWith("\xEF\xBB\xBFObdobie;Našetrená suma;Vložená suma;Úroky\r\n1;\"227,26\";\"226,80\";\"0,46\"\r\n"));
+        QVERIFY(bytes.endsWith("Našetrená suma;\"7828,93\"\r\nVložená suma;\"6917,40\"\r\nÚroky;\"911,53\"\r\n"));
         QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList{QStringLiteral("rozpis.csv")});
     }
 
@@ -135,6 +185,110 @@ private slots:
         QCOMPARE(QImage(path).size(), form->Chart()->View()->size());
     }
 
+    // The program's own reason for the common causes, whatever the system calls them.
+    void aFailedSaveSaysWhyInTheProgramsWords_data() {
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<bool>("fullDisk");
+        QTest::addColumn<QString>("reason");
+        QTest::newRow("missing-folder") << "chýba/sporenie.csv" << false << "Priečinok neexistuje";
+        QTest::newRow("read-only-file") << "iba-na-citanie.csv" << false << "Súbor je len na čítanie";
+        QTest::newRow("full-disk") << "sporenie.csv" << true << "Na disku nie je dosť miesta";
+    }
+    void aFailedSaveSaysWhyInTheProgramsWords() {
+        QFETCH(QString, file);
+        QFETCH(bool, fullDisk);
+        QFETCH(QString, reason);
+        QTemporaryDir dir;
+        const QString path = dir.filePath(file);
+        if (file.startsWith(QStringLiteral("iba"))) {
+            QFile old(path);
+            QVERIFY(old.open(QIODevice::WriteOnly) && old.write("old") == 3);
+            old.close();
+            QVERIFY(old.setPermissions(QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther));
+        }
+        const QByteArray before = Read(path);
+        const auto said = fullDisk ? qtui::SaveWhole(path, QByteArray(100000, 'x'), FullDisk)
+                                   : qtui::SaveWhole(path, QByteArray(100000, 'x'));
+        QCOMPARE(said, std::optional<QString>(reason));
+        QCOMPARE(Read(path), before);
+        QCOMPARE(QDir(dir.path()).entryList(QDir::Files).size(), before.isEmpty() ? 0 : 1);
+        // Another cause: the system's words.
+        QVERIFY(qtui::SaveWhole(dir.path(), "x").value_or(QString()).size() > 3);
+    }
+
+    // A PDF file is written whole or not at all, and a failure is told with its reason.
+    void printingToAPdfFileThatCannotBeWrittenSaysWhy_data() {
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<bool>("fullDisk");
+        QTest::addColumn<QString>("reason");
+        QTest::newRow("missing-folder") << "chýba/sporenie.pdf" << false << "Priečinok neexistuje";
+        QTest::newRow("full-disk-over-an-old-file") << "sporenie.pdf" << true << "Na disku nie je dosť miesta";
+    }
+    void printingToAPdfFileThatCannotBeWrittenSaysWhy() {
+        QFETCH(QString, file);
+        QFETCH(bool, fullDisk);
+        QFETCH(QString, reason);
+        auto form = ShownForm();
+        Click(*form, "Button1");
+        QTemporaryDir dir;
+        const QString path = dir.filePath(file);
+        if (fullDisk) {
+            QFile old(path);
+            QVERIFY(old.open(QIODevice::WriteOnly) && old.write("%PDF-1.4 the old file") > 0);
+        }
+        const QByteArray before = Read(path);
+        QPrinter printer(QPrinter::HighResolution);
+        PrintToPdf(printer, path);
+        const auto said = fullDisk ? qtui::Print(printer, form->Schedule(), FullDisk) : qtui::Print(printer, form->Schedule());
+        QCOMPARE(said, std::optional<QString>(reason));
+        QCOMPARE(Read(path), before);
+        QCOMPARE(QDir(dir.path()).entryList(QDir::Files).size(), fullDisk ? 1 : 0);
+    }
+
+    // Every text at least 10 mm from the paper's edges, and the cells of a line
+    // apart from one another even where the amounts are 36 characters long.
+    void printedPagesKeepTheirMarginsAndColumnsApart_data() {
+        QTest::addColumn<QString>("deposit");
+        QTest::addColumn<QString>("rate");
+        QTest::newRow("defaults") << "113,4" << "1";
+        QTest::newRow("wide-amounts") << "-1e35" << "-50";
+    }
+    void printedPagesKeepTheirMarginsAndColumnsApart() {
+        QFETCH(QString, deposit);
+        QFETCH(QString, rate);
+        auto form = ShownForm();
+        Edit(*form, "Edit1")->setText(deposit);
+        Edit(*form, "Edit2")->setText(rate);
+        Click(*form, "Button1");
+        QTemporaryDir dir;
+        const QString pdf = dir.filePath(QStringLiteral("sporenie.pdf"));
+        QPrinter printer(QPrinter::HighResolution);
+        PrintToPdf(printer, pdf);
+        QCOMPARE(qtui::Print(printer, form->Schedule()), std::nullopt);
+        QSizeF paper;
+        const QList<QList<Word>> pages = PdfWords(pdf, &paper);
+        QVERIFY(!pages.isEmpty());
+        const double margin = 10 / 25.4 * 72 - 0.5;  // points, less the text box's rounding
+        const QRectF inside(margin, margin, paper.width() - 2 * margin, paper.height() - 2 * margin);
+        const form::ScheduleTable table = form::BuildTable(form->Schedule());
+        int amounts = 0;
+        for (const QList<Word>& words : pages) {
+            for (const Word& word : words) QVERIFY2(inside.contains(word.box), qPrintable(word.text));
+            // An amount is one word: never run together with the next cell, never
+            // overlapping it.
+            for (const Word& word : words) {
+                const bool amount = std::any_of(table.periods.begin(), table.periods.end(), [&](const auto& row) {
+                    return QString::fromStdString(row[1]) == word.text || QString::fromStdString(row[3]) == word.text;
+                });
+                if (!amount) continue;
+                ++amounts;
+                for (const Word& other : words)
+                    if (&other != &word) QVERIFY2(!other.box.intersects(word.box), qPrintable(word.text + " " + other.text));
+            }
+        }
+        QVERIFY(amounts >= 2 * static_cast<int>(table.periods.size()));
+    }
+
     void aFailedSaveSaysWhyAndLeavesNoFile() {
         auto form = ShownForm();
         Click(*form, "Button1");
@@ -145,8 +299,7 @@ private slots:
         ActionNamed(OpenMemo1Menu(*form), kItems[1])->trigger();
         QCOMPARE(told.Seen().size(), 1);
         const QString text = told.Seen().front().text;
-        QVERIFY2(text.startsWith(QStringLiteral("Súbor sa nepodarilo uložiť: ")), qPrintable(text));
-        QVERIFY(text.size() > QStringLiteral("Súbor sa nepodarilo uložiť: ").size());
+        QCOMPARE(text, QStringLiteral("Súbor sa nepodarilo uložiť: Priečinok neexistuje"));
         QVERIFY(!QFile::exists(path));
         // The failure changed nothing in the main window.
         QCOMPARE(Lines(Memo(*form, "Memo1")).size(), 63);
@@ -156,7 +309,7 @@ private slots:
         QTest::addColumn<QString>("count");
         QTest::addColumn<int>("pages");
         QTest::newRow("defaults-two-pages") << "60" << 2;
-        QTest::newRow("150-periods-three-pages") << "150" << 3;
+        QTest::newRow("150-periods-four-pages") << "150" << 4;
     }
     void printedPdfHoldsTheInputsAndEveryAmountInOrder() {
         QFETCH(QString, count);
@@ -169,10 +322,9 @@ private slots:
         QTemporaryDir dir;
         const QString pdf = dir.filePath(QStringLiteral("sporenie.pdf"));
         QPrinter printer(QPrinter::HighResolution);
-        printer.setOutputFormat(QPrinter::PdfFormat);
-        printer.setOutputFileName(pdf);
-        printer.setPageSize(QPageSize(QPageSize::A4));
-        QCOMPARE(qtui::PrintSchedule(printer, form->Schedule()), pages);
+        PrintToPdf(printer, pdf);
+        QCOMPARE(qtui::Print(printer, form->Schedule()), std::nullopt);
+        QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList{QStringLiteral("sporenie.pdf")});
 
         const QString text = PdfText(pdf);
         const QStringList pageTexts = text.split(QLatin1Char('\f'), Qt::SkipEmptyParts);

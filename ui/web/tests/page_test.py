@@ -1137,6 +1137,9 @@ class ExportTest(PageCase):
         self.assertTrue(data.startswith(b'\xef\xbb\xbf'))
         self.assertIn(b'\r\n', data)
         self.assertNotIn(b'sep=', data)
+        # Every amount quoted, so that a spreadsheet splitting at commas too keeps it whole.
+        self.assertIn('\r\n1;"227,26";"226,80";"0,46"\r\n'.encode(), data)
+        self.assertTrue(data.endswith('\r\nÚroky;"911,53"\r\n'.encode()))
         rows = list(csv.reader(io.StringIO(data.decode('utf-8-sig'), newline=''), delimiter=';'))
         self.check_rows(rows)
 

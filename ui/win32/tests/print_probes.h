@@ -15,8 +15,8 @@ namespace testing_support {
 
 // A sheet of A4 at dpi, less a margin of 5 mm on every side.
 inline win32::PageArea A4Area(int dpi) {
-    const auto pixels = [dpi](double mm) { return static_cast<LONG>(std::lround(mm / 25.4 * dpi)); };
-    return {{pixels(5), pixels(5), pixels(205), pixels(292)}, dpi, dpi};
+    const auto pixels = [dpi](double mm) { return static_cast<int>(std::lround(mm / 25.4 * dpi)); };
+    return win32::DocumentAreaOn({dpi, dpi, pixels(210), pixels(297), pixels(210), pixels(297), 0, 0});
 }
 
 class MetafilePages final : public win32::PageSink {
@@ -60,24 +60,40 @@ private:
 struct DrawnText {
     std::wstring text;
     POINTL at;  // the reference point it was drawn at
+    LONG width;  // the sum of its characters' advances
+    UINT align;  // TA_LEFT, TA_CENTER, TA_RIGHT
+    LONG Left() const { return align == TA_RIGHT ? at.x - width : align == TA_CENTER ? at.x - width / 2 : at.x; }
 };
 
-inline int CALLBACK CollectText(HDC, HANDLETABLE*, const ENHMETARECORD* record, int, LPARAM texts) {
+struct Collected {
+    std::vector<DrawnText> texts;
+    UINT align = TA_LEFT;
+};
+
+inline int CALLBACK CollectText(HDC, HANDLETABLE*, const ENHMETARECORD* record, int, LPARAM data) {
+    auto* collected = reinterpret_cast<Collected*>(data);
+    if (record->iType == EMR_SETTEXTALIGN)
+        collected->align = reinterpret_cast<const EMRSETTEXTALIGN*>(record)->iMode & (TA_LEFT | TA_CENTER | TA_RIGHT);
     if (record->iType == EMR_EXTTEXTOUTW) {
         const auto* drawn = reinterpret_cast<const EMREXTTEXTOUTW*>(record);
-        const auto* chars = reinterpret_cast<const wchar_t*>(reinterpret_cast<const BYTE*>(record) +
-                                                             drawn->emrtext.offString);
-        reinterpret_cast<std::vector<DrawnText>*>(texts)->push_back(
-            {std::wstring(chars, drawn->emrtext.nChars), drawn->emrtext.ptlReference});
+        const BYTE* start = reinterpret_cast<const BYTE*>(record);
+        const auto* chars = reinterpret_cast<const wchar_t*>(start + drawn->emrtext.offString);
+        LONG width = 0;
+        if (drawn->emrtext.offDx != 0) {
+            const auto* dx = reinterpret_cast<const INT*>(start + drawn->emrtext.offDx);
+            for (DWORD i = 0; i < drawn->emrtext.nChars; ++i) width += dx[i];
+        }
+        collected->texts.push_back(
+            {std::wstring(chars, drawn->emrtext.nChars), drawn->emrtext.ptlReference, width, collected->align});
     }
     return 1;
 }
 
 // The texts of a page, in the order they were drawn.
 inline std::vector<DrawnText> TextsOf(HENHMETAFILE page) {
-    std::vector<DrawnText> texts;
-    EnumEnhMetaFile(nullptr, page, CollectText, &texts, nullptr);
-    return texts;
+    Collected collected;
+    EnumEnhMetaFile(nullptr, page, CollectText, &collected, nullptr);
+    return collected.texts;
 }
 
 }  // namespace testing_support

@@ -7,6 +7,8 @@
 #include <dlgs.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <fstream>
 #include <iterator>
 #include <optional>
@@ -34,6 +36,7 @@ using testing_support::TextsOf;
 using testing_support::Typed;
 
 std::wstring Wide(std::string_view text) { return win32::Utf8ToWide(text); }
+std::string Narrow(const std::wstring& text) { return win32::WideToUtf8(text); }
 
 // A hidden window to own the clipboard and the dialogs.
 class Owner {
@@ -222,8 +225,8 @@ struct SavedCase {
 };
 
 const SavedCase kSaved[] = {
-    {"comma_locale", {}, kComma, "\xEF\xBB\xBFObdobie;Našetrená suma;Vložená suma;Úroky\r\n1;227,26;226,80;0,46\r\n"},
-    {"point_locale", {.deposit = "113.4"}, kPoint, "\xEF\xBB\xBFObdobie,Našetrená suma,Vložená suma,Úroky\r\n1,227.26,226.80,0.46\r\n"},
+    {"comma_locale", {}, kComma, "\xEF\xBB\xBFObdobie;Našetrená suma;Vložená suma;Úroky\r\n1;\"227,26\";\"226,80\";\"0,46\"\r\n"},
+    {"point_locale", {.deposit = "113.4"}, kPoint, "\xEF\xBB\xBFObdobie,Našetrená suma,Vložená suma,Úroky\r\n1,\"227.26\",\"226.80\",\"0.46\"\r\n"},
 };
 
 class SavedCsv : public Commands, public testing::WithParamInterface<SavedCase> {};
@@ -329,12 +332,13 @@ TEST(SaveDialog, OffersSporenieCsvAndGivesBackTheChosenPath) {
 struct FailedCase {
     const char* name;
     std::wstring file;  // under the test's folder
+    const char* reason;  // the program's own; nullptr: the system's
 };
 
 const FailedCase kFailed[] = {
-    {"in_a_missing_folder", L"ch\u00FDba\\sporenie.csv"},
-    {"a_name_that_cannot_exist", L"spo<r>enie?.csv"},
-    {"a_name_that_is_a_folder", L""},
+    {"in_a_missing_folder", L"ch\u00FDba\\sporenie.csv", "Priečinok neexistuje"},
+    {"a_name_that_cannot_exist", L"spo<r>enie?.csv", nullptr},
+    {"a_name_that_is_a_folder", L"", nullptr},
 };
 
 class FailedSave : public Commands, public testing::WithParamInterface<FailedCase> {};
@@ -350,6 +354,12 @@ TEST_P(FailedSave, SaysWhyAndLeavesNoFile) {
     const std::wstring prefix = Wide("Súbor sa nepodarilo uložiť: ");
     EXPECT_EQ(told.text.substr(0, prefix.size()), prefix);
     EXPECT_GT(told.text.size(), prefix.size() + 3) << "the system's reason follows";
+    if (GetParam().reason) {
+        EXPECT_EQ(told.text, prefix + Wide(GetParam().reason));
+    } else {
+        for (const char* own : {"Priečinok neexistuje", "Nemáte oprávnenie", "Súbor je len", "Na disku"})
+            EXPECT_EQ(told.text.find(Wide(own)), std::wstring::npos) << Narrow(told.text);
+    }
     EXPECT_NE(told.text.back(), L'\n');
     EXPECT_EQ(GetFileAttributesW(answer->c_str()) == INVALID_FILE_ATTRIBUTES, !GetParam().file.empty());
     EXPECT_TRUE(folder.Files().empty()) << "no temporary file left";
@@ -357,6 +367,26 @@ TEST_P(FailedSave, SaysWhyAndLeavesNoFile) {
 
 INSTANTIATE_TEST_SUITE_P(Paths, FailedSave, testing::ValuesIn(kFailed),
                          [](const auto& row) { return std::string(row.param.name); });
+
+// A read-only file is not replaced, and a disk that fills up leaves the old file
+// as it was: each said in the program's words.
+TEST_F(Commands, AReadOnlyFileOrAFullDiskIsSaidInTheProgramsWords) {
+    const std::wstring path = folder.Path(L"sporenie.csv");
+    Write(path, "old");
+    ASSERT_TRUE(SetFileAttributesW(path.c_str(), FILE_ATTRIBUTE_READONLY));
+    EXPECT_EQ(win32::SaveWhole(path, "new"), Wide("Súbor je len na čítanie"));
+    EXPECT_EQ(Read(path), "old");
+    ASSERT_TRUE(SetFileAttributesW(path.c_str(), FILE_ATTRIBUTE_NORMAL));
+
+    const auto fullDisk = [](HANDLE file, std::string_view bytes) {
+        win32::WriteAll(file, bytes.substr(0, bytes.size() / 2));
+        SetLastError(ERROR_DISK_FULL);
+        return false;
+    };
+    EXPECT_EQ(win32::SaveWhole(path, std::string(100000, 'x'), fullDisk), Wide("Na disku nie je dosť miesta"));
+    EXPECT_EQ(Read(path), "old");
+    EXPECT_EQ(folder.Files(), std::vector<std::wstring>{L"sporenie.csv"});
+}
 
 // A file that another program holds open cannot be replaced: it stays as it was.
 TEST_F(Commands, AFailedReplaceLeavesTheOldFileAsItWas) {
@@ -383,7 +413,7 @@ struct PrintCase {
 const PrintCase kPrinted[] = {
     {"defaults_screen_resolution", "60", 96, 2},
     {"defaults_printer_resolution", "60", 600, 2},
-    {"periods_150", "150", 300, 3},
+    {"periods_150", "150", 300, 4},
     {"one_period", "1", 96, 1},
 };
 
@@ -432,6 +462,8 @@ TEST_P(PrintedPages, ShowTheInputsEveryAmountInOrderAndTheirNumbers) {
             EXPECT_LE(text.at.x, area.area.right) << text.text;
             EXPECT_GE(text.at.y, area.area.top) << text.text;
             EXPECT_LT(text.at.y, area.area.bottom) << text.text;
+            EXPECT_GE(text.Left(), area.area.left) << text.text;
+            EXPECT_LE(text.Left() + text.width, area.area.right) << text.text;
         }
         EXPECT_GT(texts.back().at.y, area.area.bottom - form::print::kFooterHeight * c.dpi / 96);
     }
@@ -440,6 +472,52 @@ TEST_P(PrintedPages, ShowTheInputsEveryAmountInOrderAndTheirNumbers) {
 
 INSTANTIATE_TEST_SUITE_P(Sheets, PrintedPages, testing::ValuesIn(kPrinted),
                          [](const auto& row) { return std::string(row.param.name); });
+
+// Texts drawn on one line stand apart, left to right, even where the amounts are
+// 36 characters long.
+TEST(PrintedPages, KeepTheCellsOfALineApart) {
+    for (const Typed& typed : {Typed{}, Typed{.deposit = "-1e35", .rate = "-50", .period = "rok", .count = "3"}}) {
+        const win32::PageArea area = testing_support::A4Area(300);
+        MetafilePages sink(area);
+        ASSERT_GE(win32::DrawSchedulePages(sink, area, Rows(typed)), 1);
+        std::vector<DrawnText> texts = TextsOf(sink.pages[0]);
+        const auto header = std::find_if(texts.begin(), texts.end(), [](const DrawnText& t) { return t.text == L"Obdobie"; });
+        ASSERT_NE(header, texts.end());
+        texts.erase(texts.begin(), header);  // the table's texts, and the footer
+        std::size_t cells = 0;
+        for (const DrawnText& text : texts) {
+            for (const DrawnText& other : texts) {
+                if (&other == &text || other.at.y != text.at.y || other.Left() < text.Left()) continue;
+                ++cells;
+                EXPECT_LT(text.Left() + text.width, other.Left()) << Narrow(text.text) << " | " << Narrow(other.text);
+            }
+        }
+        EXPECT_GT(cells, 12u);
+    }
+}
+
+// The printout stands 10 mm from the paper's edges: inside a printer's wider
+// margins, and on a printer that prints to the edges.
+TEST(PrintedPages, StandTenMillimetresFromThePapersEdges) {
+    const auto pixels = [](double mm) { return static_cast<int>(std::lround(mm / 25.4 * 600)); };
+    const struct {
+        int offset;  // the printer's margins, millimetres
+        RECT area;   // in its device context, from the printable area's corner
+    } cases[] = {
+        {0, {pixels(10), pixels(10), pixels(200), pixels(287)}},
+        {4, {pixels(6), pixels(6), pixels(196), pixels(283)}},
+        {15, {0, 0, pixels(180), pixels(267)}},
+    };
+    for (const auto& c : cases) {
+        const int o = pixels(c.offset);
+        const win32::PageArea area = win32::DocumentAreaOn(
+            {600, 600, pixels(210) - 2 * o, pixels(297) - 2 * o, pixels(210), pixels(297), o, o});
+        EXPECT_NEAR(area.area.left, c.area.left, 1) << c.offset;
+        EXPECT_NEAR(area.area.top, c.area.top, 1) << c.offset;
+        EXPECT_NEAR(area.area.right, c.area.right, 1) << c.offset;
+        EXPECT_NEAR(area.area.bottom, c.area.bottom, 1) << c.offset;
+    }
+}
 
 // A printer that fails on a page: the pages drawn so far are counted, no more.
 TEST(PrintedPagesOnAFailingPrinter, StopAtThePageThatFailed) {
