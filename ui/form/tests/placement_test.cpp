@@ -25,6 +25,7 @@ using form::placement::Margins;
 using form::placement::Point;
 using form::placement::Rect;
 using form::placement::Size;
+using testing_support::PrintTo;
 
 constexpr Margins kFrame{3, 26, 3, 3};
 constexpr Size kChartFrame{806, 529};
