@@ -17,12 +17,12 @@
 #include "qt/dialogs.h"
 #include "qt/schedule_export.h"
 #include "qt/utf8.h"
+#include "qt/window_place.h"
 
 namespace qtui {
 namespace {
 
 constexpr QSize kFirstSize{800, 500};
-constexpr int kGapBesideMain = 8;
 
 // The chart's accessible value is its readout, announced as it changes.
 class ChartAccessible final : public QAccessibleWidget {
@@ -167,14 +167,17 @@ ChartWindow::ChartWindow(const form::ScheduleRows& rows) : QWidget(nullptr, Qt::
 
 void ChartWindow::ShowBeside(const QWidget& main) {
     if (!isVisible()) {
-        const QRect frame = main.frameGeometry();
-        QPoint at(frame.right() + kGapBesideMain, frame.top());
         if (const QScreen* screen = main.screen()) {
-            const QRect room = screen->availableGeometry();
-            if (at.x() + width() > room.right()) at.setX(std::max(room.left(), room.right() - width()));
-            if (at.y() + height() > room.bottom()) at.setY(std::max(room.top(), room.bottom() - height()));
+            // Until this window has been shown its frame is unknown: the main
+            // window's, on the same desktop, stands in for it.
+            form::placement::Margins frame = FrameMargins(*this);
+            if (frame == form::placement::Margins{}) frame = FrameMargins(main);
+            const form::placement::Size frameSize{width() + frame.left + frame.right, height() + frame.top + frame.bottom};
+            const form::placement::Point at = form::placement::PlaceBesideMain(
+                frameSize, ToPlacementRect(main.frameGeometry()), {main.geometry().x(), main.geometry().y()},
+                ToPlacementRect(screen->availableGeometry()));
+            move(at.x, at.y);  // the frame's top-left corner
         }
-        move(at);
         show();
     }
     raise();

@@ -8,14 +8,17 @@
 #include <QMenu>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScreen>
 #include <QShortcut>
 #include <QTextDocument>
+#include <QWindow>
 
 #include "qt/controls.h"
 #include "qt/dialogs.h"
 #include "qt/locale_settings.h"
 #include "qt/schedule_export.h"
 #include "qt/utf8.h"
+#include "qt/window_place.h"
 
 using form::ControlId;
 
@@ -46,8 +49,8 @@ TForm1::TForm1(core::FormatSettings formatSettings, form::Surroundings surroundi
     setObjectName(qtui::FromUtf8(form::kWindow.name));
     setWindowTitle(qtui::FromUtf8(form::kWindow.caption));
     setFont(qtui::WindowFont());
-    setGeometry(form::kWindow.left, form::kWindow.top, form::kWindow.clientWidth, form::kWindow.clientHeight);
     setFixedSize(form::kWindow.clientWidth, form::kWindow.clientHeight);
+    KeepOnScreen();
 
     for (const form::ControlLayout& entry : form::kControls) controls_[form::IndexOf(entry.id)] = qtui::CreateControl(entry, this);
     for (const form::ControlLayout& entry : form::kControls)
@@ -74,6 +77,36 @@ TForm1::TForm1(core::FormatSettings formatSettings, form::Surroundings surroundi
 }
 
 TForm1::~TForm1() = default;
+
+void TForm1::KeepOnScreen() {
+    const QScreen* screen = qtui::DescribedScreen();
+    if (!screen) {
+        setGeometry(form::kWindow.left, form::kWindow.top, form::kWindow.clientWidth, form::kWindow.clientHeight);
+        return;
+    }
+    const form::placement::Margins frame = qtui::FrameMargins(*this);
+    const form::placement::Point at =
+        form::placement::PlaceMainWindow(frame, qtui::ToPlacementRect(screen->availableGeometry()));
+    setGeometry(at.x + frame.left, at.y + frame.top, form::kWindow.clientWidth, form::kWindow.clientHeight);
+}
+
+// The frame is known only once the window is on the screen (with a window
+// manager, once it is first exposed): the place is checked again then.
+void TForm1::showEvent(QShowEvent* event) {
+    QWidget::showEvent(event);
+    if (placedWithFrame_) return;
+    placedWithFrame_ = true;
+    KeepOnScreen();
+    if (QWindow* window = windowHandle()) window->installEventFilter(this);
+}
+
+bool TForm1::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == windowHandle() && event->type() == QEvent::Expose && windowHandle()->isExposed()) {
+        windowHandle()->removeEventFilter(this);
+        KeepOnScreen();
+    }
+    return QWidget::eventFilter(watched, event);
+}
 
 void TForm1::OpenChart() {
     if (!chart_) chart_ = std::make_unique<qtui::ChartWindow>(Schedule());

@@ -39,6 +39,8 @@ public:
 
 protected:
     void changeEvent(QEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
     std::string ControlText(form::ControlId id) const override;
     void WriteMemo(form::ControlId memo, const form::MemoChange& change) const override;
@@ -51,8 +53,13 @@ private:
 
     void ShowMemo1Menu(QPoint position);
 
+    // The described place, or as near to it as keeps the whole frame on the
+    // screen's work area.
+    void KeepOnScreen();
+
     std::array<QWidget*, form::kControlCount> controls_{};
     std::unique_ptr<qtui::ChartWindow> chart_;
     core::FormatSettings formatSettings_;
     form::Surroundings surroundings_;
+    bool placedWithFrame_ = false;
 };

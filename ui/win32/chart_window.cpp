@@ -14,6 +14,7 @@
 #include "win32/owned_window.h"
 #include "win32/schedule_export.h"
 #include "win32/utf.h"
+#include "win32/window_place.h"
 
 namespace win32 {
 
@@ -184,7 +185,6 @@ constexpr wchar_t kViewClass[] = L"ChartView";
 constexpr DWORD kFrameStyle = WS_OVERLAPPEDWINDOW | WS_CLIPCHILDREN;
 constexpr SIZE kFirstClientSize{800, 500};
 constexpr SIZE kSmallestViewSize{200, 150};
-constexpr int kGapBesideMain = 8;
 
 constexpr char kSaveImageItem[] = "Uložiť ako &obrázok…";
 constexpr char kSaveImageTitle[] = "Uložiť ako obrázok";
@@ -267,18 +267,13 @@ void ChartWindow::ShowBeside(HWND main) {
     if (!IsWindowVisible(frame_) && !IsZoomed(frame_)) {
         RECT mainFrame{};
         GetWindowRect(main, &mainFrame);
+        POINT mainClient{0, 0};
+        ClientToScreen(main, &mainClient);
         RECT own{};
         GetWindowRect(frame_, &own);
-        const LONG width = own.right - own.left;
-        const LONG height = own.bottom - own.top;
-        POINT at{mainFrame.right + kGapBesideMain, mainFrame.top};
-        MONITORINFO monitor{};
-        monitor.cbSize = sizeof monitor;
-        if (GetMonitorInfoW(MonitorFromWindow(main, MONITOR_DEFAULTTONEAREST), &monitor)) {
-            const RECT& room = monitor.rcWork;
-            if (at.x + width > room.right) at.x = std::max(room.left, room.right - width);
-            if (at.y + height > room.bottom) at.y = std::max(room.top, room.bottom - height);
-        }
+        const form::placement::Point at = form::placement::PlaceBesideMain(
+            {own.right - own.left, own.bottom - own.top}, ToPlacementRect(mainFrame), {mainClient.x, mainClient.y},
+            WorkAreaOf(mainFrame));
         SetWindowPos(frame_, nullptr, at.x, at.y, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
     }
     GetCursorPos(&pointer_);

@@ -8,6 +8,7 @@
 #include "win32/owned_window.h"
 #include "win32/schedule_export.h"
 #include "win32/utf.h"
+#include "win32/window_place.h"
 #include "win32/window_font.h"
 
 namespace win32 {
@@ -184,12 +185,17 @@ TForm1::TForm1(form::Surroundings surroundings, DialogFunction showDialog, Messa
       font_(CreateWindowFont(readMessageFont_())) {
     RegisterWindowClass(OwnedWindowProc<TForm1, &TForm1::window_, &TForm1::HandleMessage>);
     const form::WindowLayout& described = form::kWindow;
-    // The description places the client area; the frame and the title bar lie outside it.
+    // The description places the client area; the frame and the title bar lie
+    // outside it, and the whole frame stays on the work area of the monitor
+    // holding the described place.
     RECT frame{described.left, described.top, described.left + described.clientWidth, described.top + described.clientHeight};
     AdjustWindowRectEx(&frame, kWindowStyle, FALSE, kWindowExStyle);
-    CreateWindowExW(kWindowExStyle, kWindowClass, Utf8ToWide(described.caption).c_str(), kWindowStyle, frame.left,
-                    frame.top, frame.right - frame.left, frame.bottom - frame.top, nullptr, nullptr, Instance(),
-                    this);
+    const form::placement::Margins margins{described.left - frame.left, described.top - frame.top,
+                                           frame.right - described.left - described.clientWidth,
+                                           frame.bottom - described.top - described.clientHeight};
+    const form::placement::Point at = form::placement::PlaceMainWindow(margins, WorkAreaOf(frame));
+    CreateWindowExW(kWindowExStyle, kWindowClass, Utf8ToWide(described.caption).c_str(), kWindowStyle, at.x, at.y,
+                    frame.right - frame.left, frame.bottom - frame.top, nullptr, nullptr, Instance(), this);
     if (window_ == nullptr) return;
     SendMessageW(window_, WM_SETFONT, reinterpret_cast<WPARAM>(font_), FALSE);
     CreateControls();

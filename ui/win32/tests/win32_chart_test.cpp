@@ -373,13 +373,16 @@ TEST_P(ChartEntries, OpenTheChartBesideTheMainWindowNotModal) {
     MONITORINFO monitor{};
     monitor.cbSize = sizeof monitor;
     GetMonitorInfoW(MonitorFromWindow(Window(), MONITOR_DEFAULTTONEAREST), &monitor);
+    // Where it goes on screens of other sizes, win32_placement_test tells.
     const bool roomOnTheRight = main.right + 8 + (chart.right - chart.left) <= monitor.rcWork.right;
     if (roomOnTheRight) {
         EXPECT_EQ(chart.left, main.right + 8) << "beside the main window";
-    } else {
-        EXPECT_EQ(chart.right, monitor.rcWork.right) << "as far right as the screen lets it";
+        EXPECT_EQ(chart.top, main.top);
     }
-    EXPECT_EQ(chart.top, main.top);
+    EXPECT_GE(chart.left, monitor.rcWork.left);
+    EXPECT_GE(chart.top, monitor.rcWork.top);
+    EXPECT_LE(chart.right, monitor.rcWork.right);
+    EXPECT_LE(chart.bottom, monitor.rcWork.bottom);
 
     // Once more: the same window, raised.
     GetParam().open(*this);

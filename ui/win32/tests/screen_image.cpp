@@ -1,0 +1,84 @@
+// Not a test: shows the window with the default schedule and the chart beside
+// it, as a user who opened it sees them, and writes the whole screen as a PNG
+// image (docs/), e.g. on a virtual display of a projector's size:
+//   sh on-screen.sh 1024x768 win32_screen_image.exe <file.png>
+
+#include <windows.h>
+
+// The imaging library's header wants the COM declarations first.
+#include <objidl.h>
+
+#include <gdiplus.h>
+
+#include <cstdio>
+#include <string>
+#include <utility>
+
+#include "win32/tform1_win32.h"
+
+namespace {
+
+bool SavePng(HBITMAP bitmap, const std::wstring& path) {
+    // The PNG encoder of the imaging library.
+    static const CLSID kPngEncoder = {0x557cf406, 0x1a04, 0x11d3, {0x9a, 0x73, 0x00, 0x00, 0xf8, 0x1e, 0xf3, 0x2e}};
+    Gdiplus::GdiplusStartupInput input;
+    ULONG_PTR token = 0;
+    if (Gdiplus::GdiplusStartup(&token, &input, nullptr) != Gdiplus::Ok) return false;
+    bool saved = false;
+    {
+        Gdiplus::Bitmap image(bitmap, nullptr);
+        saved = image.Save(path.c_str(), &kPngEncoder, nullptr) == Gdiplus::Ok;
+    }
+    Gdiplus::GdiplusShutdown(token);
+    return saved;
+}
+
+// The event loop's work for a while: time for the windows to be painted.
+void PumpFor(DWORD milliseconds) {
+    const DWORD start = GetTickCount();
+    while (GetTickCount() - start < milliseconds) {
+        MSG msg;
+        while (PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE)) {
+            TranslateMessage(&msg);
+            DispatchMessageW(&msg);
+        }
+        Sleep(20);
+    }
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (argc != 2) {
+        std::fprintf(stderr, "usage: win32_screen_image <file.png>\n");
+        return 2;
+    }
+    // Slovak number settings, whatever the prefix's locale: the default deposit is "113,4".
+    form::Surroundings surroundings = win32::UserSurroundings();
+    surroundings.readFormatSettings = [] { return core::FormatSettings{",", "\u00A0"}; };
+    win32::TForm1 form(std::move(surroundings), [](const win32::DialogRequest&) { return form::Outcome::GoOn; },
+                       win32::ReadMessageFont);
+    form.Show();
+    SetForegroundWindow(form.Handle());
+    PumpFor(300);
+    SendMessageW(form.Control(form::ControlId::Button1), BM_CLICK, 0, 0);
+    PumpFor(300);
+    form.OpenChart();
+    PumpFor(1500);
+
+    const int width = GetSystemMetrics(SM_CXSCREEN), height = GetSystemMetrics(SM_CYSCREEN);
+    const HDC screen = GetDC(nullptr);
+    const HDC dc = CreateCompatibleDC(screen);
+    const HBITMAP bitmap = CreateCompatibleBitmap(screen, width, height);
+    const HGDIOBJ old = SelectObject(dc, bitmap);
+    BitBlt(dc, 0, 0, width, height, screen, 0, 0, SRCCOPY);
+    SelectObject(dc, old);
+    DeleteDC(dc);
+    ReleaseDC(nullptr, screen);
+
+    std::wstring path(argv[1], argv[1] + std::char_traits<char>::length(argv[1]));
+    const bool saved = SavePng(bitmap, path);
+    DeleteObject(bitmap);
+    std::printf("screen %dx%d %s\n", width, height, saved ? "saved" : "NOT saved");
+    return saved ? 0 : 1;
+}
