@@ -14,4 +14,12 @@ namespace form::text {
 // Saving a file (the table as CSV, the chart as a picture).
 inline constexpr std::string_view kSaveFailed = "Súbor sa nepodarilo uložiť: ";
 
+// The chart's value axis: the unit its labels count in, named above them.
+inline constexpr std::string_view kValueAxisEuro = "€";
+inline constexpr std::string_view kValueAxisThousands = "tis. €";
+inline constexpr std::string_view kValueAxisMillions = "mil. €";
+inline constexpr std::string_view kValueAxisBillions = "mld. €";
+// Beyond billions: followed by the exponent, a space and kValueAxisEuro ("10^12 €").
+inline constexpr std::string_view kValueAxisPowerOfTen = "10^";
+
 }  // namespace form::text
