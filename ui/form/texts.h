@@ -14,6 +14,10 @@ namespace form::text {
 // Saving a file (the table as CSV, the chart as a picture).
 inline constexpr std::string_view kSaveFailed = "Súbor sa nepodarilo uložiť: ";
 
+// The save dialog's buttons, which Qt's own Slovak texts leave in English.
+inline constexpr std::string_view kSaveButton = "&Uložiť";
+inline constexpr std::string_view kCancelButton = "Zrušiť";
+
 // The chart's value axis: the unit its labels count in, named above them.
 inline constexpr std::string_view kValueAxisEuro = "€";
 inline constexpr std::string_view kValueAxisThousands = "tis. €";

@@ -27,6 +27,10 @@ void CopyTable(const form::ScheduleRows& rows);
 // returns the system's reason if anything failed, leaving nothing under path.
 std::optional<QString> SaveWhole(const QString& path, const QByteArray& bytes);
 
+// The toolkit's save dialog over parent, with its title, the name it offers and
+// its filter, and Slovak button texts; the path chosen, or empty when cancelled.
+QString AskSavePath(QWidget* parent, const QString& title, const QString& name, const QString& filter);
+
 // Asks where with the toolkit's save dialog (default name sporenie.csv), then
 // writes the CSV; a failure is reported as "Súbor sa nepodarilo uložiť: " and the reason.
 void AskAndSaveCsv(QWidget* parent, const form::ScheduleRows& rows);
