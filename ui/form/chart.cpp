@@ -6,6 +6,7 @@
 #include <iterator>
 
 #include "core/savings.h"
+#include "form/texts.h"
 
 namespace form::chart {
 namespace {
@@ -13,7 +14,6 @@ namespace {
 constexpr std::string_view kBalanceName = "Našetrená suma";
 constexpr std::string_view kDepositedName = "Vložená suma";
 constexpr std::string_view kInterestName = "Úroky";
-constexpr std::string_view kValueAxisName = "€";
 constexpr std::string_view kPeriodAxisName = "obdobie";
 
 // The labels' pixel size grows with the area: 29 px on a maximised 1920 × 1080
@@ -50,6 +50,27 @@ double Multiple(double k, Step step) {
 }
 
 double Finite(double value, double fallback) { return std::isfinite(value) ? value : fallback; }
+
+// The power of ten, a multiple of three, that the value labels count in: the
+// smallest that keeps the axis' ends below 10 000 units.
+int UnitExponent(double low, double high) {
+    const double largest = std::max(std::abs(low), std::abs(high));
+    int exponent = 0;
+    while (largest / std::pow(10.0, exponent) >= 1e4) exponent += 3;
+    return exponent;
+}
+
+std::string UnitName(int exponent) {
+    switch (exponent) {
+    case 0: return std::string(text::kValueAxisEuro);
+    case 3: return std::string(text::kValueAxisThousands);
+    case 6: return std::string(text::kValueAxisMillions);
+    case 9: return std::string(text::kValueAxisBillions);
+    default:
+        return std::string(text::kValueAxisPowerOfTen) + core::IntToStr(exponent) + " " +
+               std::string(text::kValueAxisEuro);
+    }
+}
 
 // y = offset + slope × value, with no intermediate result beyond the double range.
 struct ValueScale {
@@ -153,12 +174,17 @@ Ticks ValueTicks(double low, double high, std::size_t wanted, const core::Format
     const double last = std::ceil(high / ticks.step);
     ticks.low = Finite(Multiple(first, step), low);
     ticks.high = Finite(Multiple(last, step), high);
-    const int decimals = std::max(0, -step.exponent);
+    const int unit = UnitExponent(ticks.low, ticks.high);
+    ticks.unit = UnitName(unit);
+    // The step in the unit: the labels are small integers scaled once by a power of ten.
+    const Step unitStep{step.mantissa, step.exponent - unit};
+    const int decimals = std::max(0, -unitStep.exponent);
     for (double k = first; k <= last; ++k) {
         const double value = Multiple(k, step);
         if (!std::isfinite(value)) continue;
         ticks.values.push_back(value);
-        ticks.labels.push_back(core::FloatToStrF(value, core::TFloatFormat::ffFixed, 15, decimals, settings));
+        ticks.labels.push_back(
+            core::FloatToStrF(Multiple(k, unitStep), core::TFloatFormat::ffFixed, 15, decimals, settings));
     }
     return ticks;
 }
@@ -246,7 +272,7 @@ Picture Layout(const ScheduleRows& rows, double width, double height, const Meas
         }
         y += lineHeight;
     }
-    // "€" above the value labels, clear of the topmost one, which is centred on the plot's top.
+    // The unit above the value labels, clear of the topmost one, which is centred on the plot's top.
     const double valueNameTop = y;
     y += lineHeight * 1.5;
 
@@ -271,7 +297,7 @@ Picture Layout(const ScheduleRows& rows, double width, double height, const Meas
     }
     const std::size_t wantedValueTicks = std::max<std::size_t>(2, static_cast<std::size_t>(plot.height / (px * 3)));
     const Ticks ticks = ValueTicks(low, high, wantedValueTicks, rows.settings);
-    double labelWidth = measure(kValueAxisName, px);
+    double labelWidth = measure(ticks.unit, px);
     for (const std::string& label : ticks.labels) labelWidth = std::max(labelWidth, measure(label, px));
     plot.left = pad + labelWidth + tick + px * 0.3;
     const double lastLabelHalf = measure(core::IntToStr(static_cast<core::Count>(periods)), px) / 2;
@@ -280,7 +306,7 @@ Picture Layout(const ScheduleRows& rows, double width, double height, const Meas
     picture.low = ticks.low;
     picture.high = ticks.high;
 
-    // Value axis: grid lines, zero darker, labels right-aligned, "€" above them.
+    // Value axis: grid lines, zero darker, labels right-aligned, their unit above them.
     const ValueScale toY = ScaleFor(ticks, plot);
     for (std::size_t i = 0; i < ticks.values.size(); ++i) {
         const double ty = toY(ticks.values[i]);
@@ -289,7 +315,7 @@ Picture Layout(const ScheduleRows& rows, double width, double height, const Meas
                                     zero ? 1.5 : 1.0});
         picture.texts.push_back({ticks.labels[i], {pad, ty - lineHeight / 2, labelWidth, lineHeight}, Align::End, px, false});
     }
-    picture.texts.push_back({std::string(kValueAxisName), {pad, valueNameTop, labelWidth, lineHeight}, Align::End, px, true});
+    picture.texts.push_back({ticks.unit, {pad, valueNameTop, labelWidth, lineHeight}, Align::End, px, true});
 
     // Period axis: the frame's two axes, round period numbers from 0, "obdobie" below.
     const auto toX = [&](std::size_t n) {

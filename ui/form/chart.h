@@ -7,7 +7,8 @@
 //
 //   title        "Sporenie: vklad 113,4 €, 1 % ročne, polrok, 60 období"
 //   legend       ── Našetrená suma   - - Vložená suma   ▆ Úroky
-//   €            value labels at round steps, grid lines across the plot
+//   €            the labels' unit (tis. €, mil. €, ...), value labels at round steps,
+//                grid lines across the plot
 //   plot         the gap between the series filled (the interest), the
 //                deposited series dashed, the balance solid, the cursor
 //   periods      period labels, then "obdobie"
@@ -137,13 +138,16 @@ std::optional<std::size_t> MoveCursor(std::optional<std::size_t> cursor, CursorK
 
 // The value axis' ticks for values from low to high: round steps 1, 2 or 5 × 10ⁿ,
 // their labels in the settings' decimal separator, no grouping, as many decimals
-// as the step needs.
+// as the step needs. The labels count in the unit that keeps them within four
+// integer digits: euros below 10 000, then thousands, millions and billions of
+// euros, then a power of ten ("10^12 €") that is a multiple of three.
 struct Ticks {
     double low = 0;   // the axis' ends
     double high = 0;
     double step = 0;
-    std::vector<double> values;
-    std::vector<std::string> labels;
+    std::vector<double> values;      // in euros
+    std::vector<std::string> labels; // in the unit
+    std::string unit;                // the axis' name: "€", "tis. €", ...
 };
 Ticks ValueTicks(double low, double high, std::size_t wanted, const core::FormatSettings& settings);
 

@@ -24,4 +24,16 @@ inline constexpr std::string_view kReadOnlyFile = "Súbor je len na čítanie";
 inline constexpr std::string_view kPrintFailed = "Dokument sa nepodarilo vytlačiť: ";
 inline constexpr std::string_view kPrinterFailed = "Tlačiareň ohlásila chybu";
 
+// The save dialog's buttons, which Qt's own Slovak texts leave in English.
+inline constexpr std::string_view kSaveButton = "&Uložiť";
+inline constexpr std::string_view kCancelButton = "Zrušiť";
+
+// The chart's value axis: the unit its labels count in, named above them.
+inline constexpr std::string_view kValueAxisEuro = "€";
+inline constexpr std::string_view kValueAxisThousands = "tis. €";
+inline constexpr std::string_view kValueAxisMillions = "mil. €";
+inline constexpr std::string_view kValueAxisBillions = "mld. €";
+// Beyond billions: followed by the exponent, a space and kValueAxisEuro ("10^12 €").
+inline constexpr std::string_view kValueAxisPowerOfTen = "10^";
+
 }  // namespace form::text

@@ -3,7 +3,6 @@
 #include <QAccessible>
 #include <QAccessibleWidget>
 #include <QContextMenuEvent>
-#include <QFileDialog>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QMenu>
@@ -111,9 +110,8 @@ QMenu* ChartView::ContextMenu() {
 }
 
 void ChartView::AskAndSaveImage() {
-    const QString path = QFileDialog::getSaveFileName(this, QStringLiteral("Uložiť ako obrázok"),
-                                                      QStringLiteral("graf-sporenia.png"),
-                                                      QStringLiteral("Obrázok PNG (*.png)"));
+    const QString path = AskSavePath(this, QStringLiteral("Uložiť ako obrázok"), QStringLiteral("graf-sporenia.png"),
+                                     QStringLiteral("Obrázok PNG (*.png)"));
     if (path.isEmpty()) return;
     if (const auto reason = SaveImage(path))
         ShowDialog(window(), form::kInformation, window()->windowTitle(),

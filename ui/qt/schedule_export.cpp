@@ -106,9 +106,18 @@ std::optional<QString> SaveWhole(const QString& path, const QByteArray& bytes, c
     return std::nullopt;
 }
 
+QString AskSavePath(QWidget* parent, const QString& title, const QString& name, const QString& filter) {
+    QFileDialog dialog(parent, title, name, filter);
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setLabelText(QFileDialog::Accept, FromUtf8(form::text::kSaveButton));
+    dialog.setLabelText(QFileDialog::Reject, FromUtf8(form::text::kCancelButton));
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return {};
+    return dialog.selectedFiles().constFirst();
+}
+
 void AskAndSaveCsv(QWidget* parent, const form::ScheduleRows& rows) {
-    const QString path = QFileDialog::getSaveFileName(parent, QStringLiteral("Uložiť ako CSV"), QStringLiteral("sporenie.csv"),
-                                                      QStringLiteral("CSV (*.csv)"));
+    const QString path = AskSavePath(parent, QStringLiteral("Uložiť ako CSV"), QStringLiteral("sporenie.csv"),
+                                     QStringLiteral("CSV (*.csv)"));
     if (path.isEmpty()) return;
     const std::string csv = form::Csv(form::BuildTable(rows), rows.settings);
     if (const auto reason = SaveWhole(path, QByteArray(csv.data(), static_cast<qsizetype>(csv.size()))))

@@ -37,6 +37,10 @@ qint64 WriteAll(QIODevice& file, const QByteArray& bytes);
 // write is read-only and is not replaced.
 std::optional<QString> SaveWhole(const QString& path, const QByteArray& bytes, const WriteBytes& write = WriteAll);
 
+// The toolkit's save dialog over parent, with its title, the name it offers and
+// its filter, and Slovak button texts; the path chosen, or empty when cancelled.
+QString AskSavePath(QWidget* parent, const QString& title, const QString& name, const QString& filter);
+
 // Asks where with the toolkit's save dialog (default name sporenie.csv), then
 // writes the CSV; a failure is reported as "Súbor sa nepodarilo uložiť: " and the reason.
 void AskAndSaveCsv(QWidget* parent, const form::ScheduleRows& rows);

@@ -39,27 +39,48 @@ Gdiplus::PointF At(form::chart::Point p, POINT origin) {
     return {static_cast<Gdiplus::REAL>(p.x + origin.x), static_cast<Gdiplus::REAL>(p.y + origin.y)};
 }
 
-// The window's font family at each pixel size and weight the picture asks for.
+// The first family of those installed that the imaging library makes a regular font of.
+std::unique_ptr<Gdiplus::FontFamily> AnyInstalledFamily() {
+    const Gdiplus::InstalledFontCollection installed;
+    const INT count = installed.GetFamilyCount();
+    if (count <= 0) return nullptr;
+    const std::unique_ptr<Gdiplus::FontFamily[]> families(new Gdiplus::FontFamily[static_cast<std::size_t>(count)]);
+    INT found = 0;
+    if (installed.GetFamilies(count, families.get(), &found) != Gdiplus::Ok) return nullptr;
+    for (INT i = 0; i < found; ++i)
+        if (families[i].GetLastStatus() == Gdiplus::Ok && families[i].IsStyleAvailable(Gdiplus::FontStyleRegular))
+            return std::unique_ptr<Gdiplus::FontFamily>(families[i].Clone());
+    return nullptr;
+}
+
+// The family asked for, or the nearest the imaging library makes fonts of: a
+// message font it cannot use (a fresh Wine prefix names one that is not
+// installed) would otherwise leave the chart without any text.
+std::unique_ptr<Gdiplus::FontFamily> FamilyFor(const std::wstring& family) {
+    if (!ImagingStarted()) return nullptr;
+    auto asked = std::make_unique<Gdiplus::FontFamily>(family.c_str());
+    if (asked->GetLastStatus() == Gdiplus::Ok) return asked;
+    if (const Gdiplus::FontFamily* generic = Gdiplus::FontFamily::GenericSansSerif();
+        generic != nullptr && generic->GetLastStatus() == Gdiplus::Ok)
+        return std::unique_ptr<Gdiplus::FontFamily>(generic->Clone());
+    return AnyInstalledFamily();
+}
+
+// The chart's family at each pixel size and weight the picture asks for. With no
+// family at all (a system without fonts) the texts are not drawn.
 class ChartFonts {
 public:
-    ChartFonts() {
-        family_ = std::make_unique<Gdiplus::FontFamily>(ReadMessageFont().lfFaceName);
-        if (family_->GetLastStatus() != Gdiplus::Ok) {
-            // A system with no fonts installed has no generic family either: then
-            // no font can be made, and the chart is drawn without its texts.
-            const Gdiplus::FontFamily* generic = Gdiplus::FontFamily::GenericSansSerif();
-            family_.reset(generic ? generic->Clone() : nullptr);
-        }
-    }
+    explicit ChartFonts(const std::wstring& family) : family_(FamilyFor(family)) {}
 
-    const Gdiplus::Font& At(double pixelSize, bool bold) {
+    const Gdiplus::Font* At(double pixelSize, bool bold) {
+        if (!family_) return nullptr;
         const auto size = static_cast<Gdiplus::REAL>(std::max(1.0, pixelSize));
         std::unique_ptr<Gdiplus::Font>& font = fonts_[{size, bold}];
         if (!font)
             font = std::make_unique<Gdiplus::Font>(family_.get(), size,
                                                    bold ? Gdiplus::FontStyleBold : Gdiplus::FontStyleRegular,
                                                    Gdiplus::UnitPixel);
-        return *font;
+        return font->GetLastStatus() == Gdiplus::Ok ? font.get() : nullptr;
     }
 
 private:
@@ -100,7 +121,7 @@ std::unique_ptr<Gdiplus::Pen> PenFor(Ink ink, form::chart::Stroke stroke, double
     return pen;
 }
 
-void Paint(Gdiplus::Graphics& graphics, POINT origin, const form::chart::Picture& picture) {
+void Paint(Gdiplus::Graphics& graphics, POINT origin, const form::chart::Picture& picture, const std::wstring& family) {
     for (const form::chart::Area& area : picture.areas) {
         std::vector<Gdiplus::PointF> outline;
         outline.reserve(area.outline.size());
@@ -117,14 +138,17 @@ void Paint(Gdiplus::Graphics& graphics, POINT origin, const form::chart::Picture
         graphics.DrawLines(PenFor(line.ink, line.stroke, line.width).get(), points.data(),
                            static_cast<INT>(points.size()));
     }
-    ChartFonts fonts;
+    if (picture.texts.empty()) return;
+    ChartFonts fonts(family);
     const Gdiplus::SolidBrush ink(ColourOf(Ink::Text));
     for (const form::chart::Text& t : picture.texts) {
+        const Gdiplus::Font* font = fonts.At(t.pixelSize, t.bold);
+        if (font == nullptr) continue;
         const std::wstring text = Utf8ToWide(t.text);
         const Gdiplus::RectF box(static_cast<Gdiplus::REAL>(t.box.left + origin.x),
                                  static_cast<Gdiplus::REAL>(t.box.top + origin.y), static_cast<Gdiplus::REAL>(t.box.width),
                                  static_cast<Gdiplus::REAL>(t.box.height));
-        graphics.DrawString(text.c_str(), static_cast<INT>(text.size()), &fonts.At(t.pixelSize, t.bold), box,
+        graphics.DrawString(text.c_str(), static_cast<INT>(text.size()), font, box,
                             TextFormat(t.align).get(), &ink);
     }
 }
@@ -132,7 +156,8 @@ void Paint(Gdiplus::Graphics& graphics, POINT origin, const form::chart::Picture
 // Measures on a memory device context of the screen's kind, with the settings the drawing uses.
 class Measurer {
 public:
-    Measurer() : dc_(CreateCompatibleDC(nullptr)), graphics_(std::make_unique<Gdiplus::Graphics>(dc_)) {
+    explicit Measurer(const std::wstring& family)
+        : dc_(CreateCompatibleDC(nullptr)), graphics_(std::make_unique<Gdiplus::Graphics>(dc_)), fonts_(family) {
         Prepare(*graphics_);
     }
     ~Measurer() {
@@ -144,9 +169,10 @@ public:
 
     double Width(std::string_view text, double pixelSize) {
         const std::wstring wide = Utf8ToWide(text);
-        if (wide.empty()) return 0;
+        const Gdiplus::Font* font = fonts_.At(pixelSize, false);
+        if (wide.empty() || font == nullptr) return 0;
         Gdiplus::RectF bounds;
-        graphics_->MeasureString(wide.c_str(), static_cast<INT>(wide.size()), &fonts_.At(pixelSize, false),
+        graphics_->MeasureString(wide.c_str(), static_cast<INT>(wide.size()), font,
                                 Gdiplus::PointF(0, 0), TextFormat(form::chart::Align::Start).get(), &bounds);
         return bounds.Width;
     }
@@ -187,34 +213,43 @@ std::optional<std::vector<unsigned char>> StreamBytes(IStream* stream) {
 
 }  // namespace
 
-form::chart::MeasureText ChartMeasure() {
+std::wstring MessageFamily() { return ReadMessageFont().lfFaceName; }
+
+std::wstring ChartFontFamily(const std::wstring& family) {
+    const std::unique_ptr<Gdiplus::FontFamily> found = FamilyFor(family);
+    WCHAR name[LF_FACESIZE] = {};
+    if (!found || found->GetFamilyName(name) != Gdiplus::Ok) return {};
+    return name;
+}
+
+form::chart::MeasureText ChartMeasure(const std::wstring& family) {
     ImagingStarted();
-    auto measurer = std::make_shared<Measurer>();
+    auto measurer = std::make_shared<Measurer>(family);
     return [measurer](std::string_view text, double pixelSize) { return measurer->Width(text, pixelSize); };
 }
 
-void PaintPicture(HDC dc, POINT origin, const form::chart::Picture& picture) {
+void PaintPicture(HDC dc, POINT origin, const form::chart::Picture& picture, const std::wstring& family) {
     if (!ImagingStarted()) return;
     Gdiplus::Graphics graphics(dc);
     Prepare(graphics);
-    Paint(graphics, origin, picture);
+    Paint(graphics, origin, picture, family);
 }
 
-void DrawChart(HDC dc, const RECT& area, const form::ScheduleRows& rows) {
+void DrawChart(HDC dc, const RECT& area, const form::ScheduleRows& rows, const std::wstring& family) {
     if (!ImagingStarted()) return;
     const int width = area.right - area.left;
     const int height = area.bottom - area.top;
     if (width <= 0 || height <= 0) return;
-    const form::chart::Picture picture = form::chart::Layout(rows, width, height, ChartMeasure());
+    const form::chart::Picture picture = form::chart::Layout(rows, width, height, ChartMeasure(family));
     Gdiplus::Graphics graphics(dc);
     Prepare(graphics);
     const Gdiplus::SolidBrush background(ColourOf(Ink::Background));
     graphics.FillRectangle(&background, area.left, area.top, width, height);
-    Paint(graphics, {area.left, area.top}, picture);
+    Paint(graphics, {area.left, area.top}, picture, family);
 }
 
 std::optional<std::vector<unsigned char>> ChartPng(const form::ScheduleRows& rows, int width, int height,
-                                                   std::optional<std::size_t> cursor) {
+                                                   std::optional<std::size_t> cursor, const std::wstring& family) {
     if (!ImagingStarted() || width <= 0 || height <= 0) return std::nullopt;
     const std::optional<CLSID> png = PngEncoder();
     if (!png) return std::nullopt;
@@ -224,7 +259,7 @@ std::optional<std::vector<unsigned char>> ChartPng(const form::ScheduleRows& row
         Gdiplus::Graphics graphics(&image);
         Prepare(graphics);
         graphics.Clear(ColourOf(Ink::Background));
-        Paint(graphics, {0, 0}, form::chart::Layout(rows, width, height, ChartMeasure(), cursor));
+        Paint(graphics, {0, 0}, form::chart::Layout(rows, width, height, ChartMeasure(family), cursor), family);
     }
     IStream* stream = nullptr;
     if (FAILED(CreateStreamOnHGlobal(nullptr, TRUE, &stream))) return std::nullopt;

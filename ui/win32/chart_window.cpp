@@ -296,7 +296,7 @@ void ChartWindow::RowsChanged() {
 void ChartWindow::LayOut() {
     RECT client{};
     if (view_ != nullptr) GetClientRect(view_, &client);
-    picture_ = form::chart::Layout(rows_, client.right, client.bottom, ChartMeasure());
+    picture_ = form::chart::Layout(rows_, client.right, client.bottom, ChartMeasure(readMessageFont_().lfFaceName));
     overlay_ = cursor_ ? form::chart::CursorOverlay(picture_, rows_, *cursor_) : form::chart::Picture{};
 }
 
@@ -316,7 +316,7 @@ void ChartWindow::SetCursor(std::optional<std::size_t> period) {
 std::optional<std::wstring> ChartWindow::SaveImage(const std::wstring& path) const {
     RECT client{};
     GetClientRect(view_, &client);
-    const auto png = ChartPng(rows_, client.right, client.bottom);
+    const auto png = ChartPng(rows_, client.right, client.bottom, std::nullopt, readMessageFont_().lfFaceName);
     if (!png) return Utf8ToWide(kImageNotMade);
     return SaveWhole(path, std::string_view(reinterpret_cast<const char*>(png->data()), png->size()));
 }
@@ -484,8 +484,9 @@ void ChartWindow::Paint() {
     const HBRUSH background = CreateSolidBrush(RGB(white.r, white.g, white.b));
     FillRect(memory, &client, background);
     DeleteObject(background);
-    PaintPicture(memory, {0, 0}, picture_);
-    PaintPicture(memory, {0, 0}, overlay_);
+    const std::wstring family = readMessageFont_().lfFaceName;
+    PaintPicture(memory, {0, 0}, picture_, family);
+    PaintPicture(memory, {0, 0}, overlay_, family);
     if (GetFocus() == view_ && !cursor_ && picture_.periods > 0) {
         // Where the keyboard is: a dotted frame round the plot until a period is chosen.
         const auto& plot = picture_.plot;

@@ -166,19 +166,28 @@ struct TickCase {
     std::size_t wanted;
     core::FormatSettings settings;
     std::vector<std::string> labels;
+    const char* unit;
 };
 
 const TickCase kTicks[] = {
-    {"defaults_thousands", 0, 7828.93, 5, kComma, {"0", "2000", "4000", "6000", "8000"}},
-    {"step_of_one_has_no_decimals", 0, 4.2, 5, kComma, {"0", "1", "2", "3", "4", "5"}},
-    {"tenths_with_a_comma", 0, 0.93, 5, kComma, {"0,0", "0,2", "0,4", "0,6", "0,8", "1,0"}},
-    {"tenths_with_a_point", 0, 0.93, 5, kPoint, {"0.0", "0.2", "0.4", "0.6", "0.8", "1.0"}},
-    {"hundredths", 0, 0.1, 5, kComma, {"0,00", "0,02", "0,04", "0,06", "0,08", "0,10"}},
-    {"no_grouping", 0, 150000, 3, kComma, {"0", "50000", "100000", "150000"}},
-    {"negative_values", -151.22, 0, 4, kComma, {"-200", "-150", "-100", "-50", "0"}},
-    {"all_zero_gets_the_unit_range", 0, 0, 5, kComma, {"0,0", "0,2", "0,4", "0,6", "0,8", "1,0"}},
-    {"exponent_form", 0, 2.0081e40, 4, kComma,
-     {"0", "1,00000000000000E+040", "2,00000000000000E+040", "3,00000000000000E+040"}},
+    {"defaults_thousands", 0, 7828.93, 5, kComma, {"0", "2000", "4000", "6000", "8000"}, "€"},
+    {"step_of_one_has_no_decimals", 0, 4.2, 5, kComma, {"0", "1", "2", "3", "4", "5"}, "€"},
+    {"tenths_with_a_comma", 0, 0.93, 5, kComma, {"0,0", "0,2", "0,4", "0,6", "0,8", "1,0"}, "€"},
+    {"tenths_with_a_point", 0, 0.93, 5, kPoint, {"0.0", "0.2", "0.4", "0.6", "0.8", "1.0"}, "€"},
+    {"hundredths", 0, 0.1, 5, kComma, {"0,00", "0,02", "0,04", "0,06", "0,08", "0,10"}, "€"},
+    {"negative_values", -151.22, 0, 4, kComma, {"-200", "-150", "-100", "-50", "0"}, "€"},
+    {"all_zero_gets_the_unit_range", 0, 0, 5, kComma, {"0,0", "0,2", "0,4", "0,6", "0,8", "1,0"}, "€"},
+    // Four integer digits at most: an axis that ends at 10 000 counts in thousands.
+    {"ending_at_ten_thousand", 0, 9500, 5, kComma, {"0", "2", "4", "6", "8", "10"}, "tis. €"},
+    {"thousands_no_grouping", 0, 150000, 3, kComma, {"0", "50", "100", "150"}, "tis. €"},
+    {"half_thousands_with_a_decimal", 10000, 12000, 4, kComma, {"10,0", "10,5", "11,0", "11,5", "12,0"}, "tis. €"},
+    {"millions", 0, 2.4e7, 5, kComma, {"0", "5", "10", "15", "20", "25"}, "mil. €"},
+    {"negative_millions", -2.4e7, 0, 5, kComma, {"-25", "-20", "-15", "-10", "-5", "0"}, "mil. €"},
+    {"billions", 0, 3e10, 3, kComma, {"0", "10", "20", "30"}, "mld. €"},
+    // Where the axis wrote "20000000000000" (5000 periods of the defaults).
+    {"beyond_billions_a_power_of_ten", 0, 2e13, 4, kComma, {"0", "5", "10", "15", "20"}, "10^12 €"},
+    // Where it wrote "1,00000000000000E+040" and the like.
+    {"exponent_form", 0, 2.0081e40, 4, kComma, {"0", "10", "20", "30"}, "10^39 €"},
 };
 
 class ValueTicks : public testing::TestWithParam<TickCase> {};
@@ -187,6 +196,7 @@ TEST_P(ValueTicks, AreRoundStepsWrittenInTheLocale) {
     const TickCase& c = GetParam();
     const form::chart::Ticks ticks = form::chart::ValueTicks(c.low, c.high, c.wanted, c.settings);
     EXPECT_EQ(ticks.labels, c.labels);
+    EXPECT_EQ(ticks.unit, c.unit);
     EXPECT_LE(ticks.low, c.low);
     EXPECT_GE(ticks.high, c.high);
     // The step is 1, 2 or 5 times a power of ten.
@@ -204,6 +214,8 @@ TEST(ValueTicksAtTheDoubleRange, StayFinite) {
     EXPECT_GE(ticks.high, 1.7e308);
     EXPECT_FALSE(ticks.values.empty());
     for (const double v : ticks.values) EXPECT_TRUE(std::isfinite(v));
+    EXPECT_EQ(ticks.labels, (std::vector<std::string>{"-100", "0", "100"}));
+    EXPECT_EQ(ticks.unit, "10^306 €");
 }
 
 // ---------------------------------------------------------------- the picture
@@ -300,6 +312,39 @@ TEST(Picture, ShowsTheTitleLegendAxisNamesAndTheChosenPeriodsReadout) {
     // The series differ by stroke as well as by colour.
     EXPECT_NE(Series(p, form::chart::Ink::Balance).stroke, Series(p, form::chart::Ink::Deposited).stroke);
 }
+
+// Long schedules: the value labels stay short in their unit, while the readout
+// writes the chosen period's amounts in full, as the schedule does.
+struct LargeAmountsCase {
+    const char* name;
+    Typed typed;
+    const char* unit;
+    const char* readout;
+};
+
+const LargeAmountsCase kLargeAmounts[] = {
+    {"five_thousand_periods", {.count = "5000"}, "10^12 €",
+     "Po 5000. období: našetrená suma 16811860577068,50 €, vložená suma 567113,40 €, úroky 16811860009955,10 €"},
+    {"hundred_thousand_periods", {.count = "100000"}, "10^177 €",
+     "Po 100000. období: našetrená suma 9,61527132160668E+179 €, vložená suma 11340113,40 €, "
+     "úroky 9,61527132160668E+179 €"},
+};
+
+class LargeAmounts : public testing::TestWithParam<LargeAmountsCase> {};
+
+TEST_P(LargeAmounts, CountTheValueAxisInAUnitAndKeepTheReadoutExact) {
+    const form::ScheduleRows rows = Rows(GetParam().typed);
+    const Picture p = form::chart::Layout(rows, 800, 500, Measure, rows.Periods());
+    std::vector<std::string> labels;
+    for (const auto& t : p.texts)
+        if (t.align == form::chart::Align::End && !t.bold) labels.push_back(t.text);
+    ASSERT_GE(labels.size(), 3u);
+    for (const std::string& label : labels) EXPECT_LE(label.size(), 5u) << label;
+    EXPECT_TRUE(HasText(p, GetParam().unit)) << GetParam().unit;
+    EXPECT_TRUE(HasText(p, GetParam().readout)) << form::PeriodReadout(rows, rows.Periods());
+}
+
+INSTANTIATE_TEST_SUITE_P(Chart, LargeAmounts, testing::ValuesIn(kLargeAmounts), testing_support::RowName());
 
 TEST(Picture, TitleQuotesTheInputsAsTyped) {
     EXPECT_EQ(form::chart::Title({" 113,4", "1e0", "polrok", "$3C"}), "Sporenie: vklad  113,4 €, 1e0 % ročne, polrok, $3C období");

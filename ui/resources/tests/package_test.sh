@@ -14,7 +14,7 @@ trap 'rm -rf "$work"' EXIT
 deb=$(ls "$work"/package/*.deb)
 depends=$(dpkg-deb -f "$deb" Depends)
 echo "Depends: $depends"
-for needed in libqt6widgets6 libqt6gui6 libqt6core6 libstdc++6 libc6 qt6-qpa-plugins; do
+for needed in libqt6widgets6 libqt6gui6 libqt6core6 libstdc++6 libc6 qt6-qpa-plugins qt6-translations-l10n; do
   grep -q "\b$needed\b" <<<"$depends" || { echo "missing dependency: $needed"; exit 1; }
 done
 

@@ -1022,6 +1022,22 @@ class ChartTest(PageCase):
                                                                bubbles: true}));""")
         self.assertTrue(self.readout().startswith(f'Po 30. období: našetrená suma {DEFAULT_BALANCES[29]} €'))
 
+    def test_a_long_schedules_value_axis_counts_in_a_unit_and_the_readout_stays_exact(self):
+        # Where the labels read "20000000000000": now "20" and the like under "10^12 €".
+        self.type_into('Edit3', '5000')
+        self.click('Button1')
+        self.open_chart()
+        drawing = self.drawing()
+        self.assertIn('10^12 €', drawing['texts'])
+        self.assertNotIn('€', drawing['texts'])
+        labels = [label for label, _, _ in drawing['valueLabels']]
+        self.assertGreaterEqual(len(labels), 3)
+        self.assertEqual(min(labels), 0)
+        self.assertTrue(10 <= max(labels) < 10000, labels)
+        self.keys(Keys.END)
+        self.assertEqual(self.readout(), 'Po 5000. období: našetrená suma 16811860577068,50 €, '
+                                         'vložená suma 567113,40 €, úroky 16811860009955,10 €')
+
     def test_the_chart_has_its_accessible_name_and_description(self):
         self.click('Button1')
         self.open_chart()

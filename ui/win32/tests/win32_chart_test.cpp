@@ -12,7 +12,9 @@
 #include <gtest/gtest.h>
 #include <oleacc.h>
 
+#include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <cstdlib>
 #include <filesystem>
 #include <functional>
@@ -587,6 +589,64 @@ TEST_F(ChartTest, ShowsTheLastBalanceAtTheEndOfTheTopSeries) {
     DeleteObject(bitmap);
     DeleteDC(dc);
 }
+
+// ---------------------------------------------------------------- the texts' font
+
+struct FontCase {
+    const char* name;
+    std::wstring family;  // asked for, as the message font names it
+};
+
+// A fresh Wine prefix's message font is not installed: the imaging library makes
+// no font of it and, before the texts fell back to another family, drew none.
+const FontCase kFontCases[] = {
+    {"the_message_font", win32::MessageFamily()},
+    {"a_face_no_font_has", L"Písmo, ktoré nie je"},
+    {"no_name", L""},
+};
+
+class ChartFonts : public ChartTest, public testing::WithParamInterface<FontCase> {};
+
+TEST_P(ChartFonts, DrawEveryTextInSomeInstalledFamily) {
+    EXPECT_NE(win32::ChartFontFamily(GetParam().family), L"");
+    Click(ControlId::Button1);
+    constexpr int kWidth = 800;
+    constexpr int kHeight = 500;
+    BITMAPINFO info{};
+    info.bmiHeader = {sizeof(BITMAPINFOHEADER), kWidth, -kHeight, 1, 32, BI_RGB, 0, 0, 0, 0, 0};
+    void* bits = nullptr;
+    const HDC dc = CreateCompatibleDC(nullptr);
+    const HBITMAP bitmap = CreateDIBSection(dc, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
+    ASSERT_NE(bitmap, nullptr);
+    const HGDIOBJ old = SelectObject(dc, bitmap);
+    win32::DrawChart(dc, RECT{0, 0, kWidth, kHeight}, form_->Schedule(), GetParam().family);
+    GdiFlush();
+    const auto* pixels = static_cast<const std::uint32_t*>(bits);
+    const form::chart::Picture drawn =
+        form::chart::Layout(form_->Schedule(), kWidth, kHeight, win32::ChartMeasure(GetParam().family));
+    // Every text clear of the axes' lines (all but the period labels) has ink in its box.
+    int checked = 0;
+    for (const form::chart::Text& t : drawn.texts) {
+        if (t.align == form::chart::Align::Middle && !t.bold) continue;
+        SCOPED_TRACE(t.text);
+        EXPECT_GT(t.box.width, 0) << "measured";
+        int dark = 0;
+        for (int y = std::max(0, static_cast<int>(t.box.top)); y < std::min<double>(kHeight, t.box.Bottom()); ++y)
+            for (int x = std::max(0, static_cast<int>(t.box.left)); x < std::min<double>(kWidth, t.box.Right()); ++x) {
+                const std::uint32_t bgra = pixels[y * kWidth + x];
+                dark += ((bgra >> 16) & 0xFF) < 110 && ((bgra >> 8) & 0xFF) < 110 && (bgra & 0xFF) < 110 ? 1 : 0;
+            }
+        EXPECT_GE(dark, 3);
+        ++checked;
+    }
+    EXPECT_GE(checked, 8);
+    SelectObject(dc, old);
+    DeleteObject(bitmap);
+    DeleteDC(dc);
+}
+
+INSTANTIATE_TEST_SUITE_P(Families, ChartFonts, testing::ValuesIn(kFontCases),
+                         [](const auto& row) { return std::string(row.param.name); });
 
 TEST_F(ChartTest, FollowsTheNextClick) {
     Click(ControlId::Button1);
