@@ -489,7 +489,18 @@ Section "Uninstall"
     !insertmacro DeleteOurShortcut "$DESKTOP\${SHORTCUT}"
   ${EndIf}
   Delete "$INSTDIR\${PROGRAM}"
-  Delete "$INSTDIR\${UNINSTALLER}"
+  ; The instance that started this copy of the uninstaller may still hold its
+  ; file for a moment while it ends: try again, for two seconds at most.
+  StrCpy $2 0
+  ${Do}
+    Delete "$INSTDIR\${UNINSTALLER}"
+    ${IfNot} ${FileExists} "$INSTDIR\${UNINSTALLER}"
+    ${OrIf} $2 >= 20
+      ${Break}
+    ${EndIf}
+    Sleep 100
+    IntOp $2 $2 + 1
+  ${Loop}
   RMDir "$INSTDIR"
   ; Our entry goes only with the installation it names: a copy of the
   ; uninstaller run elsewhere would leave that one without it.
