@@ -145,11 +145,12 @@ def run_first(folder, source):
 
 def wait_until(condition, timeout, what):
     """Waits until condition() gives a true value, asking every tenth of a
-    second; fails, as a test's assertion does, saying what did not happen."""
+    second; fails, as a test's assertion does, saying what did not happen (what,
+    or what() as things stand then)."""
     try:
         WebDriverWait(None, timeout, poll_frequency=0.1).until(lambda _: condition())
     except TimeoutException:
-        raise AssertionError(f'not within {timeout} s: {what}') from None
+        raise AssertionError(f'not within {timeout} s: {what() if callable(what) else what}') from None
 
 
 class VirtualDisplay:

@@ -1125,10 +1125,13 @@ class ExportTest(PageCase):
         self.assertTrue(file['type'].startswith('text/csv'))
         data = base64.b64decode(file['base64'])
         if download:
-            # Chromium saves it under that name, byte for byte (it writes the
-            # file under another name and gives it this one once whole).
+            # Chromium saves it under that name, byte for byte: it holds the name
+            # with an empty file, writes another and puts it in its place once whole.
             saved = os.path.join(download, 'sporenie.csv')
-            wait_until(lambda: os.path.exists(saved), 10, f'Chromium saved the download as {saved}')
+            wait_until(lambda: os.path.exists(saved) and os.path.getsize(saved) == len(data), 10,
+                       lambda: f'Chromium saved the download\'s {len(data)} bytes as {saved} (the folder holds '
+                       + (', '.join(f'{entry.name}: {entry.stat().st_size} bytes' for entry in os.scandir(download))
+                          or 'nothing') + ')')
             with open(saved, 'rb') as saved_file:
                 self.assertEqual(saved_file.read(), data)
         self.assertTrue(data.startswith(b'\xef\xbb\xbf'))
