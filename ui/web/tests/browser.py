@@ -21,8 +21,8 @@ import threading
 import urllib.parse
 
 from selenium import webdriver
-from selenium.webdriver.chrome.service import Service as ChromiumService
 from selenium.common.exceptions import TimeoutException
+from selenium.webdriver.chrome.service import Service as ChromiumService
 from selenium.webdriver.common.action_chains import ActionChains
 from selenium.webdriver.common.keys import Keys
 from selenium.webdriver.remote.webdriver import WebDriver as RemoteWebDriver
@@ -154,9 +154,9 @@ def wait_until(condition, timeout, what):
 
 
 class VirtualDisplay:
-    """An Xvfb display of its own; Xvfb picks a free display number itself. Two
-    started at once can reach for the same number, and one then gives up: it is
-    started again, and says so."""
+    """An Xvfb display of its own; Xvfb picks a free display number itself.
+    Should it end without naming one, it is started again (up to TRIES times in
+    all), each time with a line on standard error giving Xvfb's last words."""
 
     TRIES = 3
 
