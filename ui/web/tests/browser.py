@@ -15,11 +15,13 @@ import json
 import os
 import shutil
 import subprocess
+import sys
 import tempfile
 import threading
 import urllib.parse
 
 from selenium import webdriver
+from selenium.common.exceptions import TimeoutException
 from selenium.webdriver.chrome.service import Service as ChromiumService
 from selenium.webdriver.common.action_chains import ActionChains
 from selenium.webdriver.common.keys import Keys
@@ -141,23 +143,42 @@ def run_first(folder, source):
         file.write(page.replace('<script', '<script src="first.js"></script>\n<script', 1))
 
 
+def wait_until(condition, timeout, what):
+    """Waits until condition() gives a true value, asking every tenth of a
+    second; fails, as a test's assertion does, saying what did not happen (what,
+    or what() as things stand then)."""
+    try:
+        WebDriverWait(None, timeout, poll_frequency=0.1).until(lambda _: condition())
+    except TimeoutException:
+        raise AssertionError(f'not within {timeout} s: {what() if callable(what) else what}') from None
+
+
 class VirtualDisplay:
-    """An Xvfb display of its own; Xvfb picks a free display number itself."""
+    """An Xvfb display of its own; Xvfb picks a free display number itself.
+    Should it end without naming one, it is started again (up to TRIES times in
+    all), each time with a line on standard error giving Xvfb's last words."""
+
+    TRIES = 3
 
     def __init__(self, width=1920, height=1200):
-        for _ in range(3):
+        for attempt in range(1, self.TRIES + 1):
             read_end, write_end = os.pipe()
-            self._process = subprocess.Popen(
-                ['Xvfb', '-displayfd', str(write_end), '-screen', '0', f'{width}x{height}x24', '-nolisten', 'tcp'],
-                pass_fds=(write_end,), stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-            os.close(write_end)
-            with os.fdopen(read_end) as reported:
-                number = reported.readline().strip()
-            if number:
-                self.name = f':{number}'
-                return
-            self._process.wait()
-        raise RuntimeError('Xvfb could not start a display')
+            with tempfile.TemporaryFile() as errors:
+                self._process = subprocess.Popen(
+                    ['Xvfb', '-displayfd', str(write_end), '-screen', '0', f'{width}x{height}x24', '-nolisten',
+                     'tcp'], pass_fds=(write_end,), stdout=subprocess.DEVNULL, stderr=errors)
+                os.close(write_end)
+                with os.fdopen(read_end) as reported:
+                    number = reported.readline().strip()
+                if number:
+                    self.name = f':{number}'
+                    return
+                status = self._process.wait()
+                errors.seek(0)
+                said = [line for line in errors.read().decode(errors='replace').splitlines() if line.strip()]
+            print(f'Xvfb started no display (try {attempt} of {self.TRIES}, exit status {status}'
+                  + (f': {said[-1].strip()}' if said else '') + ')', file=sys.stderr, flush=True)
+        raise RuntimeError(f'Xvfb started no display in {self.TRIES} tries')
 
     def stop(self):
         self._process.terminate()
@@ -374,10 +395,9 @@ class Browser:
         else:
             self.driver.get(url)
         if self._wait_parsed:
-            WebDriverWait(self.driver, 20).until(lambda driver: driver.execute_script(
-                'const [navigation] = performance.getEntriesByType("navigation");'
-                'return document.URL === arguments[0] && navigation !== undefined'
-                ' && navigation.domContentLoadedEventEnd > 0', url))
+            self.wait_for('const [navigation] = performance.getEntriesByType("navigation");'
+                          'return document.URL === arguments[0] && navigation !== undefined'
+                          ' && navigation.domContentLoadedEventEnd > 0', 20, url, what=f'{url} parsed')
         if self.engine == 'webkit':
             self.driver.execute_script(_ERROR_COLLECTOR)
 
@@ -400,16 +420,16 @@ class Browser:
         self.wait_ready(timeout)
 
     def wait_ready(self, timeout=20):
-        WebDriverWait(self.driver, timeout).until(
-            lambda driver: driver.execute_script(
-                # Between two pages (after a link) there is no document element yet.
-                'return document.documentElement !== null && document.documentElement.dataset.ready === "true"'))
+        # Between two pages (after a link) there is no document element yet.
+        self.wait_for('return document.documentElement !== null && document.documentElement.dataset.ready === "true"',
+                      timeout, what='the page ready for input')
 
-    def wait_for(self, condition_script, timeout=10, *arguments, asynchronous=False):
+    def wait_for(self, condition_script, timeout=10, *arguments, asynchronous=False, what=None):
         """Waits until the script gives a true value; an asynchronous one hands it
-        to its last argument."""
+        to its last argument. Fails, as a test's assertion does, naming what did
+        not happen: what, or else the script."""
         run = self.driver.execute_async_script if asynchronous else self.driver.execute_script
-        WebDriverWait(self.driver, timeout).until(lambda driver: run(condition_script, *arguments))
+        wait_until(lambda: run(condition_script, *arguments), timeout, what or ' '.join(condition_script.split()))
 
     def description(self):
         """The window description as the module exports it, from a module of its own."""

@@ -26,7 +26,7 @@ import unittest
 from selenium.webdriver.common.keys import Keys
 
 from browser import (ENGINES, Browser, PageServer, Unsupported, run_first, site_copy, target_gap,
-                     touch_layout_measures)
+                     touch_layout_measures, wait_until)
 
 SITE = None
 ENGINE = 'chromium'
@@ -1141,13 +1141,13 @@ class ExportTest(PageCase):
         self.assertTrue(file['type'].startswith('text/csv'))
         data = base64.b64decode(file['base64'])
         if download:
-            # Chromium saves it under that name, byte for byte.
+            # Chromium saves it under that name, byte for byte: it holds the name
+            # with an empty file, writes another and puts it in its place once whole.
             saved = os.path.join(download, 'sporenie.csv')
-            self.browser.wait_for('return true', 1)
-            for _ in range(50):
-                if os.path.exists(saved):
-                    break
-                self.browser.script('return new Promise((resolve) => setTimeout(resolve, 100))')
+            wait_until(lambda: os.path.exists(saved) and os.path.getsize(saved) == len(data), 10,
+                       lambda: f'Chromium saved the download\'s {len(data)} bytes as {saved} (the folder holds '
+                       + (', '.join(f'{entry.name}: {entry.stat().st_size} bytes' for entry in os.scandir(download))
+                          or 'nothing') + ')')
             with open(saved, 'rb') as saved_file:
                 self.assertEqual(saved_file.read(), data)
         self.assertTrue(data.startswith(b'\xef\xbb\xbf'))
@@ -1223,16 +1223,25 @@ PRINTED_PAGES = 2
 SHARED_DEFAULTS = '#v=1&d=,&vklad=113%2C4&urok=1&obdobie=polrok&pocet=60'
 
 
+# No share sheet, and a clipboard that keeps what it is given in window.shared.
+TO_THE_CLIPBOARD = """
+    delete Navigator.prototype.share;
+    navigator.clipboard.writeText = (text) => { window.shared = text; return Promise.resolve(); };"""
+TOOLS_MESSAGE_SAID = 'return document.getElementById("tools-message").textContent !== ""'
+
+
 class ShareTest(PageCase):
     def inputs(self):
         return [self.text(name) for name in ('Edit1', 'Edit2', 'ComboBox1', 'Edit3')]
 
-    def share(self, setup=''):
-        """Clicks "Zdieľať odkaz" with the browser's ways to share changed by the script."""
-        return self.browser.async_script(setup + """
-            const done = arguments[arguments.length - 1];
-            document.getElementById('share-button').click();
-            setTimeout(() => done(window.shared || null), 200);""")
+    def share(self, setup, ends, what):
+        """Clicks "Zdieľať odkaz" with the browser's ways to share changed by the
+        setup script, waits until the script ends gives a true value (what the
+        click's promises end in) and gives what the page handed to the way it
+        took (window.shared, as the setup keeps it)."""
+        self.script('delete window.shared;' + setup + ";document.getElementById('share-button').click();")
+        self.browser.wait_for(ends, what=what)
+        return self.script('return window.shared === undefined ? null : window.shared')
 
     def test_a_link_opens_the_same_inputs_and_computes_them(self):
         for name, text in (('Edit1', '250,5'), ('Edit2', '2'), ('ComboBox1', 'rok'), ('Edit3', '10')):
@@ -1241,20 +1250,21 @@ class ShareTest(PageCase):
         schedule = self.text('Memo1')
         self.assertEqual(len(schedule.split('\n')), 13)
         # No share sheet: the address goes to the clipboard and the page says so.
-        link = self.share("""
-            delete Navigator.prototype.share;
-            navigator.clipboard.writeText = (text) => { window.shared = text; return Promise.resolve(); };""")
+        link = self.share(TO_THE_CLIPBOARD, TOOLS_MESSAGE_SAID, 'a message after the copy')
         self.assertEqual(link, self.server.url + '#v=1&d=,&vklad=250%2C5&urok=2&obdobie=rok&pocet=10')
         self.assertEqual(self.script('return document.getElementById("tools-message").textContent'),
                          'Odkaz je skopírovaný do schránky.')
         # A share sheet takes it where there is one.
         shared = self.share("""
-            navigator.share = (data) => { window.shared = data.url; return Promise.resolve(); };""")
+            navigator.share = (data) => { window.shared = data.url; return Promise.resolve(); };""",
+            'return window.shared !== undefined', 'the share sheet called')
         self.assertEqual(shared, link)
         # Neither: the address stands in a read-only field, selected.
         self.share("""
             delete navigator.share;
-            Object.defineProperty(navigator, 'clipboard', {value: undefined, configurable: true});""")
+            Object.defineProperty(navigator, 'clipboard', {value: undefined, configurable: true});""",
+            'return document.getElementById("share-address").closest("[hidden]") === null',
+            'the address shown in its field')
         field = self.script("""
             const field = document.getElementById('share-address');
             return [field.value, field.readOnly, document.activeElement === field,
@@ -1325,9 +1335,7 @@ class ShareTest(PageCase):
 
     def test_a_lone_surrogate_is_shared_as_the_replacement_character(self):
         self.paste_into('Edit1', '12\ud800')
-        link = self.share("""
-            delete Navigator.prototype.share;
-            navigator.clipboard.writeText = (text) => { window.shared = text; return Promise.resolve(); };""")
+        link = self.share(TO_THE_CLIPBOARD, TOOLS_MESSAGE_SAID, 'a message after the copy')
         self.assertTrue(link.endswith('#v=1&d=,&vklad=12%EF%BF%BD&urok=1&obdobie=polrok&pocet=60'), link)
 
 
@@ -1993,8 +2001,9 @@ def main():
     SITE, ENGINE = os.path.abspath(arguments.site), arguments.engine
     program = unittest.main(argv=[sys.argv[0], *arguments.tests], verbosity=2, exit=False)
     result = program.result
-    # One line per engine for CI to read.
-    print(f'page tests in {ENGINE}: {result.testsRun} run, {len(result.failures)} failed, '
+    # One line per run for CI to read, naming the engine and what ran in it.
+    ran = ' '.join(arguments.tests) or 'every class'
+    print(f'page tests in {ENGINE} ({ran}): {result.testsRun} run, {len(result.failures)} failed, '
           f'{len(result.errors)} errors, {len(result.skipped)} skipped'
           + ''.join(f'\n  skipped in {ENGINE}: {test.id()}: {reason}' for test, reason in result.skipped))
     sys.exit(0 if result.wasSuccessful() else 1)
