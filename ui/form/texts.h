@@ -14,4 +14,45 @@ namespace form::text {
 // Saving a file (the table as CSV, the chart as a picture).
 inline constexpr std::string_view kSaveFailed = "Súbor sa nepodarilo uložiť: ";
 
+// The printout's foot: "Strana 1 z 3", the page's number and the count of pages between.
+inline constexpr std::string_view kPageFooterBefore = "Strana ";
+inline constexpr std::string_view kPageFooterBetween = " z ";
+
+// The page's block beside the window: its buttons, its name, and what it says
+// after a button.
+inline constexpr std::string_view kPageChartButton = "Graf";
+inline constexpr std::string_view kPageCopyButton = "Kopírovať ako tabuľku";
+inline constexpr std::string_view kPageCsvButton = "Uložiť ako CSV…";
+inline constexpr std::string_view kPagePrintButton = "Tlačiť…";
+inline constexpr std::string_view kPageShareButton = "Zdieľať odkaz";
+inline constexpr std::string_view kPageToolsName = "Graf a tabuľka sporenia";
+inline constexpr std::string_view kPageTableCopied = "Tabuľka je skopírovaná do schránky.";
+inline constexpr std::string_view kPageTableNotCopied = "Tabuľku sa nepodarilo skopírovať do schránky.";
+inline constexpr std::string_view kPageLinkCopied = "Odkaz je skopírovaný do schránky.";
+inline constexpr std::string_view kPageLinkHere = "Odkaz na tieto vstupy (skopírujte ho):";
+
+// The page's dialogs: the accessible names of the error symbol and of a message's text.
+inline constexpr std::string_view kPageErrorSymbolName = "Chyba";
+inline constexpr std::string_view kPageMessageTextName = "Text hlásenia";
+
+// The page's notices in place of the window, shown where its module cannot
+// run or has ended. kPageBrowserFloor is the oldest browsers that run it.
+inline constexpr std::string_view kPageBrowserFloor = "Chrome 97, Edge 97, Firefox 102, Safari 16 (na iPhone a iPad iOS 16)";
+inline constexpr std::string_view kPageFromFile =
+    "Kalkulačka sa nedá spustiť zo súboru: otvorte ju cez webový server (adresa začína na https:// alebo http://).";
+inline constexpr std::string_view kPageTooOldBefore = "Tento prehliadač je na kalkulačku príliš starý: potrebuje aspoň ";
+inline constexpr std::string_view kPageTooOldAfter = ". Aktualizujte ho alebo skúste iný.";
+inline constexpr std::string_view kPageNoWebAssemblyBefore =
+    "Kalkulačka sa v tomto prehliadači nedá spustiť: potrebuje WebAssembly, ktorý je tu vypnutý alebo ho prehliadač "
+    "nepozná (je starší ako ";
+inline constexpr std::string_view kPageNoWebAssemblyAfter =
+    "). Skúste iný prehliadač alebo požiadajte správcu o povolenie WebAssembly.";
+inline constexpr std::string_view kPageLoadFailed =
+    "Kalkulačku sa nepodarilo načítať. Skontrolujte pripojenie a načítajte stránku znova.";
+inline constexpr std::string_view kPageReload =
+    "Súbory kalkulačky sú z dvoch rôznych verzií (práve sa mohla meniť na serveri). Načítajte stránku znova.";
+inline constexpr std::string_view kPageEnded = "Program sa skončil.";
+inline constexpr std::string_view kPageRestart = "Spustiť znova";
+inline constexpr std::string_view kPageNeedsJavaScript = "Kalkulačka potrebuje zapnutý JavaScript.";
+
 }  // namespace form::text

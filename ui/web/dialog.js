@@ -7,10 +7,6 @@
 import { element } from './dom.js';
 import { wideWindow } from './layout.js';
 
-// The accessible names of the error symbol and of the message's text.
-const errorSymbolName = 'Chyba';
-const messageTextName = 'Text hlásenia';
-
 // The access key of a caption such as "&OK", and the caption with it underlined.
 /**
  * @param {HTMLButtonElement} button
@@ -30,13 +26,14 @@ function buttonCaption(button, caption) {
   button.accessKey = key.toLowerCase();
 }
 
-function errorSymbol() {
+/** @param {string} name the symbol's accessible name */
+function errorSymbol(name) {
   const ns = 'http://www.w3.org/2000/svg';
   const svg = document.createElementNS(ns, 'svg');
   svg.setAttribute('class', 'dialog-symbol');
   svg.setAttribute('viewBox', '0 0 32 32');
   svg.setAttribute('role', 'img');
-  svg.setAttribute('aria-label', errorSymbolName);
+  svg.setAttribute('aria-label', name);
   const circle = document.createElementNS(ns, 'circle');
   circle.setAttribute('cx', '16');
   circle.setAttribute('cy', '16');
@@ -94,12 +91,12 @@ export function showDialog(kind, caption, text, answer) {
   heading.id = captionId;
   heading.textContent = caption;
   const body = element('div', 'dialog-body');
-  if (kind.errorSymbol) body.append(errorSymbol());
+  if (kind.errorSymbol) body.append(errorSymbol(kind.symbolName));
   const message = element('textarea', 'dialog-text');
   message.id = textId;
   message.readOnly = true;
   message.tabIndex = -1;
-  message.setAttribute('aria-label', messageTextName);
+  message.setAttribute('aria-label', kind.textName);
   message.value = text;
   message.rows = dialogTextRows(text);
   body.append(message);

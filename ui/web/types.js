@@ -44,6 +44,8 @@
  * @property {DialogButtonDescription[]} buttons in the order they stand
  * @property {number} defaultButton the index of the button Enter presses while no button has the focus
  * @property {boolean} dismissEndsProgram what Escape and closing the dialog do
+ * @property {string} symbolName the accessible name of the error symbol
+ * @property {string} textName the accessible name of the dialog's text
  */
 
 /**
@@ -102,17 +104,44 @@
  */
 
 /**
+ * The texts of the block beside the window.
+ * @typedef {object} PageTexts
+ * @property {string} chart
+ * @property {string} copy
+ * @property {string} csv
+ * @property {string} print
+ * @property {string} share
+ * @property {string} tools the block's accessible name
+ * @property {string} copied
+ * @property {string} notCopied
+ * @property {string} linkCopied
+ * @property {string} linkHere
+ */
+
+/**
+ * The inputs a link opens: the fragment's texts in the opener's separators, or
+ * the window's defaults where it holds none (shared false).
+ * @typedef {object} LinkInputs
+ * @property {boolean} shared
+ * @property {Object<string, string>} texts by field name
+ */
+
+/**
  * The module, as createSporenie() resolves it.
  * @typedef {object} SporenieModule
  * @property {() => WindowDescription} windowDescription
  * @property {() => string} windowDigest the description's fingerprint, as the page's window carries it
  * @property {() => DialogDescriptions} dialogDescriptions
+ * @property {() => PageTexts} pageTexts
  * @property {(readText: ReadText, decimal: string, group: string) => ClickOutcome} createWindow
  * @property {(button: string, readText: ReadText, decimal: string, group: string) => ClickOutcome} click
  * @property {(button: string, readText: ReadText, decimal: string, group: string) => ClickOutcome | null} quietClick
  *   a click that opens no dialog: null, and nothing changed, where it would
  * @property {() => ScheduleSummary} scheduleSummary
  * @property {(period: number) => string} periodReadout
+ * @property {(page: string, readText: ReadText, decimal: string) => string} shareAddress
+ *   the page's address with a fragment holding the four inputs' texts
+ * @property {(fragment: string, decimal: string, group: string) => LinkInputs} linkInputs
  * @property {() => ScheduleTable} scheduleTable
  * @property {() => string} scheduleTabSeparated
  * @property {() => Uint8Array} scheduleCsv the CSV file's bytes
