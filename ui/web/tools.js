@@ -85,6 +85,21 @@ function startPrinting(module, caption, block) {
 }
 
 /**
+ * Each button's action, run with the block's message cleared first.
+ * @param {Object<string, HTMLButtonElement>} buttons
+ * @param {(text: string) => void} say
+ * @param {Object<string, () => void>} actions by the buttons' names
+ */
+function onClicks(buttons, say, actions) {
+  for (const [name, action] of Object.entries(actions)) {
+    buttons[name].addEventListener('click', () => {
+      say('');
+      action();
+    });
+  }
+}
+
+/**
  * Puts the block after the window and runs it.
  * @param {import('./types.js').SporenieModule} module
  * @param {import('./types.js').WindowDescription} description
@@ -129,18 +144,14 @@ export function startScheduleTools(module, description, separators) {
     buttons.chart.setAttribute('aria-expanded', String(shown));
     if (shown) chart.chart.focus();
   });
-  /** @param {() => void} action */
-  const afresh = (action) => () => {
-    say('');
-    action();
-  };
-  buttons.copy.addEventListener('click', afresh(() => copyTable(module).then(() => say(texts.copied),
-    () => say(texts.notCopied))));
-  buttons.csv.addEventListener('click', afresh(() => saveCsv(module)));
-  buttons.print.addEventListener('click', afresh(() => printing.print()));
-  buttons.share.addEventListener('click', afresh(() => shareLink(module, {
-    texts, caption: description.caption, decimal: separators().decimal, say, addressBox,
-  })));
+  onClicks(buttons, say, {
+    copy: () => copyTable(module).then(() => say(texts.copied), () => say(texts.notCopied)),
+    csv: () => saveCsv(module),
+    print: () => printing.print(),
+    share: () => shareLink(module, {
+      texts, caption: description.caption, decimal: separators().decimal, say, addressBox,
+    }),
+  });
   const links = startOpeningLinks(module, separators, scheduleChanged);
 
   return {
