@@ -9,17 +9,17 @@
 #include <QString>
 #include <optional>
 
+#include "form/commands.h"
 #include "form/schedule_rows.h"
 
-class QMenu;
 class QPrinter;
 class QWidget;
 
 namespace qtui {
 
-// Appends the three items to menu; they act on rows as they are when chosen,
-// and are disabled while there are no rows. Messages open over parent.
-void AddScheduleItems(QMenu* menu, QWidget* parent, const form::ScheduleRows& rows);
+// Carries out one of the three commands for rows as they are now, any message
+// over parent; false if command is none of them.
+bool RunScheduleCommand(QWidget* parent, form::CommandId command, const form::ScheduleRows& rows);
 
 void CopyTable(const form::ScheduleRows& rows);
 
