@@ -28,7 +28,7 @@ void CopyTable(const form::ScheduleRows& rows);
 std::optional<QString> SaveWhole(const QString& path, const QByteArray& bytes);
 
 // Asks where with the toolkit's save dialog (default name sporenie.csv), then
-// writes the CSV; a failure is reported as "Súbor sa nepodarilo uložiť: " and the reason.
+// writes the CSV; a failure is reported as form::text::kSaveFailed and the reason.
 void AskAndSaveCsv(QWidget* parent, const form::ScheduleRows& rows);
 
 // Prints the document on printer, which is set up; returns the number of pages.
