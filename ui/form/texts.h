@@ -14,6 +14,39 @@ namespace form::text {
 // Saving a file (the table as CSV, the chart as a picture).
 inline constexpr std::string_view kSaveFailed = "Súbor sa nepodarilo uložiť: ";
 
+// The teaching tools' commands (form/commands.h puts them in menus and buttons).
+inline constexpr std::string_view kOpenChart = "Graf…";
+inline constexpr std::string_view kOpenChartButton = "Graf";  // the page's button opens no window
+inline constexpr std::string_view kSaveImage = "Uložiť ako obrázok…";
+inline constexpr std::string_view kCopyTable = "Kopírovať ako tabuľku";
+inline constexpr std::string_view kSaveCsv = "Uložiť ako CSV…";
+inline constexpr std::string_view kPrint = "Tlačiť…";
+inline constexpr std::string_view kShareLink = "Zdieľať odkaz";
+inline constexpr std::string_view kControlKey = "Ctrl+";  // before a shortcut's letter in a menu
+
+// Memo1's context menu on the desktop whose read-only edit has no menu to extend:
+// the items of the system's own, as its Slovak menu names them ('&' before the
+// access key).
+inline constexpr std::string_view kEditUndo = "&Späť";
+inline constexpr std::string_view kEditCut = "Vys&trihnúť";
+inline constexpr std::string_view kEditCopy = "&Kopírovať";
+inline constexpr std::string_view kEditPaste = "&Prilepiť";
+inline constexpr std::string_view kEditDelete = "O&dstrániť";
+inline constexpr std::string_view kEditSelectAll = "&Vybrať všetko";
+
+// The save dialogs: their titles, the names they offer, their file types.
+inline constexpr std::string_view kSaveImageTitle = "Uložiť ako obrázok";
+inline constexpr std::string_view kImageFileName = "graf-sporenia.png";
+inline constexpr std::string_view kImageFileType = "Obrázok PNG (*.png)";
+inline constexpr std::string_view kSaveCsvTitle = "Uložiť ako CSV";
+inline constexpr std::string_view kCsvFileName = "sporenie.csv";
+inline constexpr std::string_view kCsvFileType = "CSV (*.csv)";
+
+// What went wrong, after kSaveFailed or on its own.
+inline constexpr std::string_view kImageNotMade = "obrázok sa nepodarilo vytvoriť.";
+inline constexpr std::string_view kPrintFailed = "Dokument sa nepodarilo vytlačiť: ";
+inline constexpr std::string_view kErrorNumber = "chyba ";  // the system's error code follows, where it has no text
+
 // The printout's foot: "Strana 1 z 3", the page's number and the count of pages between.
 inline constexpr std::string_view kPageFooterBefore = "Strana ";
 inline constexpr std::string_view kPageFooterBetween = " z ";

@@ -3,7 +3,6 @@
 #include <QClipboard>
 #include <QFileDialog>
 #include <QGuiApplication>
-#include <QMenu>
 #include <QPainter>
 #include <QPrintDialog>
 #include <QPrinter>
@@ -14,6 +13,7 @@
 #include "form/form1_layout.h"
 #include "form/print_layout.h"
 #include "form/schedule_table.h"
+#include "form/texts.h"
 #include "qt/chart_painter.h"
 #include "qt/controls.h"
 #include "qt/dialogs.h"
@@ -21,8 +21,6 @@
 
 namespace qtui {
 namespace {
-
-constexpr std::string_view kSaveFailed = "Súbor sa nepodarilo uložiť: ";
 
 void Tell(QWidget* parent, const QString& text) {
     ShowDialog(parent->window(), form::kInformation, QGuiApplication::applicationDisplayName(), text.toStdString());
@@ -37,13 +35,13 @@ QFont PrintFont(double pixelSize, bool bold) {
 
 }  // namespace
 
-void AddScheduleItems(QMenu* menu, QWidget* parent, const form::ScheduleRows& rows) {
-    menu->addSeparator();
-    const bool any = !rows.Empty();
-    menu->addAction(QStringLiteral("Kopírovať ako tabuľku"), parent, [&rows] { CopyTable(rows); })->setEnabled(any);
-    menu->addAction(QStringLiteral("Uložiť ako CSV…"), parent, [parent, &rows] { AskAndSaveCsv(parent, rows); })
-        ->setEnabled(any);
-    menu->addAction(QStringLiteral("Tlačiť…"), parent, [parent, &rows] { AskAndPrint(parent, rows); })->setEnabled(any);
+bool RunScheduleCommand(QWidget* parent, form::CommandId command, const form::ScheduleRows& rows) {
+    switch (command) {
+    case form::CommandId::CopyTable: CopyTable(rows); return true;
+    case form::CommandId::SaveCsv: AskAndSaveCsv(parent, rows); return true;
+    case form::CommandId::Print: AskAndPrint(parent, rows); return true;
+    default: return false;
+    }
 }
 
 void CopyTable(const form::ScheduleRows& rows) {
@@ -63,12 +61,12 @@ std::optional<QString> SaveWhole(const QString& path, const QByteArray& bytes) {
 }
 
 void AskAndSaveCsv(QWidget* parent, const form::ScheduleRows& rows) {
-    const QString path = QFileDialog::getSaveFileName(parent, QStringLiteral("Uložiť ako CSV"), QStringLiteral("sporenie.csv"),
-                                                      QStringLiteral("CSV (*.csv)"));
+    const QString path = QFileDialog::getSaveFileName(parent, FromUtf8(form::text::kSaveCsvTitle),
+                                                      FromUtf8(form::text::kCsvFileName), FromUtf8(form::text::kCsvFileType));
     if (path.isEmpty()) return;
     const std::string csv = form::Csv(form::BuildTable(rows), rows.settings);
     if (const auto reason = SaveWhole(path, QByteArray(csv.data(), static_cast<qsizetype>(csv.size()))))
-        Tell(parent, FromUtf8(kSaveFailed) + *reason);
+        Tell(parent, FromUtf8(form::text::kSaveFailed) + *reason);
 }
 
 int PrintSchedule(QPrinter& printer, const form::ScheduleRows& rows) {

@@ -9,17 +9,17 @@
 #include <QString>
 #include <optional>
 
+#include "form/commands.h"
 #include "form/schedule_rows.h"
 
-class QMenu;
 class QPrinter;
 class QWidget;
 
 namespace qtui {
 
-// Appends the three items to menu; they act on rows as they are when chosen,
-// and are disabled while there are no rows. Messages open over parent.
-void AddScheduleItems(QMenu* menu, QWidget* parent, const form::ScheduleRows& rows);
+// Carries out one of the three commands for rows as they are now, any message
+// over parent; false if command is none of them.
+bool RunScheduleCommand(QWidget* parent, form::CommandId command, const form::ScheduleRows& rows);
 
 void CopyTable(const form::ScheduleRows& rows);
 
@@ -28,7 +28,7 @@ void CopyTable(const form::ScheduleRows& rows);
 std::optional<QString> SaveWhole(const QString& path, const QByteArray& bytes);
 
 // Asks where with the toolkit's save dialog (default name sporenie.csv), then
-// writes the CSV; a failure is reported as "Súbor sa nepodarilo uložiť: " and the reason.
+// writes the CSV; a failure is reported as form::text::kSaveFailed and the reason.
 void AskAndSaveCsv(QWidget* parent, const form::ScheduleRows& rows);
 
 // Prints the document on printer, which is set up; returns the number of pages.

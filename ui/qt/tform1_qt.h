@@ -11,6 +11,7 @@
 #include <string_view>
 
 #include "core/number_text.h"
+#include "form/commands.h"
 #include "form/dialogs.h"
 #include "form/runner.h"
 #include "qt/chart_window.h"
@@ -43,6 +44,7 @@ protected:
     std::string ControlText(form::ControlId id) const override;
     void WriteMemo(form::ControlId memo, const form::MemoChange& change) const override;
     void ShowInformation(std::string_view text) override;
+    void Changed(const form::Changes& changes) override;
 
 private:
     void Run(form::Handler handler);
@@ -50,6 +52,7 @@ private:
     QWidget* Control(form::ControlId id) const { return controls_[form::IndexOf(id)]; }
 
     void ShowMemo1Menu(QPoint position);
+    void RunCommand(form::CommandId command);
 
     std::array<QWidget*, form::kControlCount> controls_{};
     std::unique_ptr<qtui::ChartWindow> chart_;
