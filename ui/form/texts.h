@@ -51,13 +51,8 @@ inline constexpr std::string_view kErrorNumber = "chyba ";  // the system's erro
 inline constexpr std::string_view kPageFooterBefore = "Strana ";
 inline constexpr std::string_view kPageFooterBetween = " z ";
 
-// The page's block beside the window: its buttons, its name, and what it says
-// after a button.
-inline constexpr std::string_view kPageChartButton = "Graf";
-inline constexpr std::string_view kPageCopyButton = "Kopírovať ako tabuľku";
-inline constexpr std::string_view kPageCsvButton = "Uložiť ako CSV…";
-inline constexpr std::string_view kPagePrintButton = "Tlačiť…";
-inline constexpr std::string_view kPageShareButton = "Zdieľať odkaz";
+// The page's block beside the window (its buttons are the commands'): its name,
+// and what it says after a button.
 inline constexpr std::string_view kPageToolsName = "Graf a tabuľka sporenia";
 inline constexpr std::string_view kPageTableCopied = "Tabuľka je skopírovaná do schránky.";
 inline constexpr std::string_view kPageTableNotCopied = "Tabuľku sa nepodarilo skopírovať do schránky.";

@@ -8,7 +8,6 @@
 #include "descriptions.h"
 #include "form/dialogs.h"
 #include "form/form1_layout.h"
-#include "form/handlers.h"
 #include "form/runner.h"
 #include "last_schedule.h"
 #include "text_bridge.h"
@@ -62,19 +61,24 @@ private:
 // message and in the dialog's text) ends in the error dialog of running out of
 // memory, with the boxes as the handler left them where that still fits.
 //
-// The rows of a click on "Prepočítaj" are kept for the chart and the table
-// beside the window. A quiet run (inputs opened from a link) is one that may
+// A run that began a schedule afresh (the runner says so) keeps its rows for
+// the chart and the table beside the window, and its outcome says so
+// (scheduleChanged). A quiet run (inputs opened from a link) is one that may
 // open no dialog: if it would, it hands back null and changes nothing.
 val Run(form::Handler handler, const val& readText, const val& decimalSeparator,
         const val& thousandSeparator, bool quiet = false) {
     PageView view(readText);
-    const bool schedule = handler == &form::Button1Click;
+    const auto keepSchedule = [&view](val& outcome) {
+        const bool schedule = view.LastChanges().schedule;
+        if (schedule) KeepSchedule(view.Schedule());
+        outcome.set("scheduleChanged", schedule);
+    };
     try {
         const auto errorMessage = form::RunHandler(handler, view, Settings(decimalSeparator, thousandSeparator));
         val outcome = view.Outcome();
         if (quiet && (errorMessage || view.HasMessage())) return val::null();
         if (errorMessage) outcome.set("error", String(form::ErrorDialogText(*errorMessage, kLineBreak)));
-        if (schedule) KeepSchedule(view.Schedule());
+        keepSchedule(outcome);
         return outcome;
     } catch (const std::bad_alloc&) {
         // Whatever this attempt held has been freed on the way out.
@@ -83,9 +87,10 @@ val Run(form::Handler handler, const val& readText, const val& decimalSeparator,
     val outcome = val::object();
     try {
         outcome = view.Outcome();
-        if (schedule) KeepSchedule(view.Schedule());
+        keepSchedule(outcome);
     } catch (const std::bad_alloc&) {
         outcome.set("texts", val::object());
+        outcome.set("scheduleChanged", false);
     }
     outcome.set("error", String(form::ErrorDialogText(form::kOutOfMemoryMessage, kLineBreak)));
     return outcome;
@@ -115,6 +120,7 @@ val Click(const std::string& button, const val& readText, const val& decimalSepa
     if (const auto handler = HandlerOf(button)) return Run(*handler, readText, decimalSeparator, thousandSeparator);
     val nothing = val::object();
     nothing.set("texts", val::object());
+    nothing.set("scheduleChanged", false);
     return nothing;
 }
 

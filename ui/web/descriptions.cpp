@@ -105,12 +105,8 @@ val DialogDescriptions() {
 val PageTexts() {
     namespace text = form::text;
     val texts = val::object();
-    for (const auto& [name, value] : {std::pair{"chart", text::kPageChartButton},
-                                      std::pair{"copy", text::kPageCopyButton},
-                                      std::pair{"csv", text::kPageCsvButton},
-                                      std::pair{"print", text::kPagePrintButton},
-                                      std::pair{"share", text::kPageShareButton},
-                                      std::pair{"tools", text::kPageToolsName},
+    for (const auto& [name, value] : {std::pair{"tools", text::kPageToolsName},
+                                      std::pair{"csvFileName", text::kCsvFileName},
                                       std::pair{"copied", text::kPageTableCopied},
                                       std::pair{"notCopied", text::kPageTableNotCopied},
                                       std::pair{"linkCopied", text::kPageLinkCopied},

@@ -24,7 +24,7 @@ emscripten::val WindowDigestOfPage();
 // The information and the error dialog, and the error dialog's text when memory ran out.
 emscripten::val DialogDescriptions();
 
-// The texts of the block beside the window, by the names the page gives them.
+// The texts of the block beside the window (but its buttons'), by the names the page gives them.
 emscripten::val PageTexts();
 
 }  // namespace web

@@ -15,7 +15,6 @@ void KeepSchedule(const form::ScheduleRows& rows) {
     LastSchedule& last = Last();
     last.rows = std::move(kept);
     last.picture = {};
-    ++last.version;
 }
 
 }  // namespace web

@@ -10,7 +10,6 @@ namespace web {
 
 struct LastSchedule {
     form::ScheduleRows rows;
-    unsigned version = 0;  // counts the schedules kept
     form::chart::Picture picture;
 };
 

@@ -10,6 +10,7 @@
 #include "clicks.h"
 #include "core/extended.h"
 #include "descriptions.h"
+#include "page_commands.h"
 #include "schedule_bridge.h"
 #include "share_bridge.h"
 
@@ -26,6 +27,8 @@ EMSCRIPTEN_BINDINGS(sporenie) {
     emscripten::function("windowDigest", &WindowDigestOfPage);
     emscripten::function("dialogDescriptions", &DialogDescriptions);
     emscripten::function("pageTexts", &PageTexts);
+    emscripten::function("pageCommands", &PageCommands);
+    emscripten::function("pageCommandsEnabled", &PageCommandsEnabled);
     emscripten::function("createWindow", &CreateWindow);
     emscripten::function("click", &Click);
     emscripten::function("quietClick", &QuietClick);

@@ -132,7 +132,7 @@ export function startProgram(module) {
     if (ended || dialogOpen) return;
     const outcome = outcomeOf(runHandler, fields, dialogs);
     for (const [name, text] of Object.entries(outcome.texts)) fields.get(name).value = text;
-    if (tools) tools.scheduleChanged();
+    if (tools && outcome.scheduleChanged) tools.scheduleChanged();
     const [kind, text] = outcome.message !== undefined ? [dialogs.information, outcome.message]
       : outcome.error !== undefined ? [dialogs.error, outcome.error] : [null, ''];
     if (kind) {

@@ -30,7 +30,6 @@ val Cells(const Rows& rows) {
 val ScheduleSummary() {
     const LastSchedule& last = Last();
     val summary = val::object();
-    summary.set("version", last.version);
     summary.set("periods", static_cast<double>(last.rows.Periods()));
     summary.set("title", last.rows.Empty() ? String("") : String(form::chart::Title(last.rows.typed)));
     summary.set("chartName", String(form::chart::kAccessibleName));

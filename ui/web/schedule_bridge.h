@@ -6,7 +6,7 @@
 
 namespace web {
 
-// {version, periods, title, chartName, description}
+// {periods, title, chartName, description}
 emscripten::val ScheduleSummary();
 
 // The chart's readout of a period; empty for none.

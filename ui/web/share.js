@@ -115,5 +115,5 @@ function computeQuietly(module, decimal, group, computed) {
   }
   if (!outcome) return;
   for (const [name, text] of Object.entries(outcome.texts)) if (field(name)) field(name).value = text;
-  computed();
+  if (outcome.scheduleChanged) computed();
 }

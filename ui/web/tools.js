@@ -10,30 +10,22 @@ import { copyTable, printedDocument, saveCsv } from './export.js';
 import { createAddressBox, shareLink, startOpeningLinks } from './share.js';
 
 /**
- * The block's buttons, in the order they stand.
- * @param {import('./types.js').PageTexts} texts
+ * The block's buttons, from the commands table in its order: each by the
+ * command's name, its id the name and "-button".
+ * @param {import('./types.js').SporenieModule} module
  */
-function createButtons(texts) {
+function createButtons(module) {
   const row = element('div', 'tools-buttons');
-  /**
-   * @param {string} id
-   * @param {string} text
-   */
-  const button = (id, text) => {
-    const made = element('button');
-    made.type = 'button';
-    made.textContent = text;
-    made.id = id;
-    row.append(made);
-    return made;
-  };
-  const buttons = {
-    chart: button('chart-button', texts.chart),
-    copy: button('copy-button', texts.copy),
-    csv: button('csv-button', texts.csv),
-    print: button('print-button', texts.print),
-    share: button('share-button', texts.share),
-  };
+  /** @type {Object<string, HTMLButtonElement>} */
+  const buttons = {};
+  for (const { name, caption } of module.pageCommands()) {
+    const button = element('button');
+    button.type = 'button';
+    button.textContent = caption;
+    button.id = `${name}-button`;
+    row.append(button);
+    buttons[name] = button;
+  }
   // Without the clipboard (plain HTTP) there is nowhere to copy the table to.
   buttons.copy.hidden = !(navigator.clipboard && navigator.clipboard.writeText);
   return { row, buttons };
@@ -56,13 +48,9 @@ function createMessage() {
 function startPrinting(module, caption, block) {
   /** @type {HTMLElement | null} */
   let printed = null;
-  let printedVersion = -1;
   function prepare() {
-    const { version } = module.scheduleSummary();
-    if (printed && printedVersion === version) return;
-    if (printed) printed.remove();
+    if (printed) return;
     printed = printedDocument(module, caption);
-    printedVersion = version;
     block.after(printed);
   }
   function drop() {
@@ -109,7 +97,7 @@ export function startScheduleTools(module, description, separators) {
   const texts = module.pageTexts();
   const block = element('section', 'schedule-tools');
   block.setAttribute('aria-label', texts.tools);
-  const { row, buttons } = createButtons(texts);
+  const { row, buttons } = createButtons(module);
   const message = createMessage();
   const addressBox = createAddressBox(texts);
   const chart = createChartPanel(module);
@@ -124,15 +112,8 @@ export function startScheduleTools(module, description, separators) {
     message.textContent = text;
   };
 
-  let version = -1;
   function scheduleChanged() {
-    const summary = module.scheduleSummary();
-    if (summary.version === version) return;
-    version = summary.version;
-    const none = summary.periods === 0;
-    buttons.copy.disabled = none;
-    buttons.csv.disabled = none;
-    buttons.print.disabled = none;
+    for (const [name, enabled] of Object.entries(module.pageCommandsEnabled())) buttons[name].disabled = !enabled;
     chart.update();
     printing.drop();
   }
@@ -146,7 +127,7 @@ export function startScheduleTools(module, description, separators) {
   });
   onClicks(buttons, say, {
     copy: () => copyTable(module).then(() => say(texts.copied), () => say(texts.notCopied)),
-    csv: () => saveCsv(module),
+    csv: () => saveCsv(module, texts.csvFileName),
     print: () => printing.print(),
     share: () => shareLink(module, {
       texts, caption: description.caption, decimal: separators().decimal, say, addressBox,
@@ -155,7 +136,7 @@ export function startScheduleTools(module, description, separators) {
   const links = startOpeningLinks(module, separators, scheduleChanged);
 
   return {
-    /** After any click: the chart and the table follow a new schedule. */
+    /** After a click that made a schedule: the chart and the table follow it. */
     scheduleChanged,
     /** At start, before the first focus: the inputs of the address's link, if any. */
     openLink: links.openLink,

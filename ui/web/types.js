@@ -61,6 +61,7 @@
  * @property {Object<string, string>} texts
  * @property {string} [message] the information message's text
  * @property {string} [error] the error dialog's text
+ * @property {boolean} [scheduleChanged] a schedule began afresh (the chart and the table follow it)
  */
 
 /**
@@ -89,7 +90,6 @@
 /**
  * The last click's schedule, as the block beside the window needs it.
  * @typedef {object} ScheduleSummary
- * @property {number} version changes with every schedule kept
  * @property {number} periods
  * @property {string} title the inputs as typed: "Sporenie: vklad 113,4 €, ..."
  * @property {string} chartName the chart's accessible name
@@ -106,12 +106,8 @@
 /**
  * The texts of the block beside the window.
  * @typedef {object} PageTexts
- * @property {string} chart
- * @property {string} copy
- * @property {string} csv
- * @property {string} print
- * @property {string} share
  * @property {string} tools the block's accessible name
+ * @property {string} csvFileName
  * @property {string} copied
  * @property {string} notCopied
  * @property {string} linkCopied
@@ -133,6 +129,8 @@
  * @property {() => string} windowDigest the description's fingerprint, as the page's window carries it
  * @property {() => DialogDescriptions} dialogDescriptions
  * @property {() => PageTexts} pageTexts
+ * @property {() => {name: string, caption: string}[]} pageCommands the tools' buttons, in order
+ * @property {() => Object<string, boolean>} pageCommandsEnabled whether each can be chosen now, by name
  * @property {(readText: ReadText, decimal: string, group: string) => ClickOutcome} createWindow
  * @property {(button: string, readText: ReadText, decimal: string, group: string) => ClickOutcome} click
  * @property {(button: string, readText: ReadText, decimal: string, group: string) => ClickOutcome | null} quietClick
