@@ -83,4 +83,13 @@ inline constexpr std::string_view kPageEnded = "Program sa skončil.";
 inline constexpr std::string_view kPageRestart = "Spustiť znova";
 inline constexpr std::string_view kPageNeedsJavaScript = "Kalkulačka potrebuje zapnutý JavaScript.";
 
+// The page as search results and an installed app name it.
+inline constexpr std::string_view kPageDescription =
+    "Kalkulačka sporenia s pravidelným vkladom pre hodiny finančnej matematiky: zostatok po každom úrokovacom "
+    "období, celková našetrená suma, čistý vklad a úroky, s pomocnou kalkulačkou.";
+inline constexpr std::string_view kAppName = "Sporenie – kalkulačka sporenia s pravidelným vkladom";
+inline constexpr std::string_view kAppShortName = "Sporenie";
+inline constexpr std::string_view kAppDescription =
+    "Kalkulačka sporenia s pravidelným vkladom pre hodiny finančnej matematiky.";
+
 }  // namespace form::text

@@ -44,10 +44,11 @@ using form::ControlLayout;
 constexpr std::string_view kWindowMarker = "<!-- the window, written by page_markup -->";
 constexpr std::string_view kTitleMarker = "<title></title>";
 constexpr std::string_view kNoScriptMarker = "<noscript></noscript>";
+constexpr std::string_view kDescriptionMarker = "<meta name=\"description\">";
 
 // The page's files written from a template <name>.in of the same folder.
 constexpr std::string_view kFilledFiles[] = {"notice.js", "layout.js", "export.js", "style.css",
-                                             "touch.css", "tools.css", "print.css"};
+                                             "touch.css", "tools.css", "print.css", "manifest.webmanifest"};
 
 // The layout that places every control as the description does: from the framed
 // window's width on (its client area and its border).
@@ -209,6 +210,8 @@ std::string Replaced(std::string text, std::string_view marker, const std::strin
 std::string Page(const std::string& templatePath) {
     std::string page = ReadFile(templatePath);
     page = Replaced(page, kTitleMarker, "<title>" + Escaped(form::kWindow.caption, false) + "</title>");
+    page = Replaced(page, kDescriptionMarker,
+                    "<meta name=\"description\"" + Attribute("content", form::text::kPageDescription) + ">");
     page = Replaced(page, kNoScriptMarker,
                     "<noscript><p>" + Escaped(form::text::kPageNeedsJavaScript, false) + "</p></noscript>");
     return Replaced(page, kWindowMarker, WindowMarkup());
@@ -254,8 +257,8 @@ std::string ScriptString(std::string_view text) {
     return out + "'";
 }
 
-// A text as a string of a style sheet.
-std::string StyleString(std::string_view text) {
+// A text as a string of a style sheet or of JSON (the texts hold no control characters).
+std::string DoubleQuoted(std::string_view text) {
     std::string out = "\"";
     for (const char c : text) {
         if (c == '"' || c == '\\') out += '\\';
@@ -310,12 +313,15 @@ std::map<std::string, std::string, std::less<>> TemplateValues(const LabelFont& 
         {"CONTROL_AREAS", ControlAreas()},
         {"NOTICE_TEXTS", NoticeTexts()},
         {"RESTART_TEXT", ScriptString(form::text::kPageRestart)},
+        {"MANIFEST_NAME", DoubleQuoted(form::text::kAppName)},
+        {"MANIFEST_SHORT_NAME", DoubleQuoted(form::text::kAppShortName)},
+        {"MANIFEST_DESCRIPTION", DoubleQuoted(form::text::kAppDescription)},
         {"PRINTED_CHART_WIDTH", std::to_string(print::kPageChartWidth)},
         {"PRINTED_CHART_HEIGHT", Number(print::kChartHeight)},
         {"PAGE_MARGINS", Mm(print::kPageMarginTopMm) + " " + Mm(print::kPageMarginSideMm) + " " +
                              Mm(print::kPageMarginBottomMm)},
-        {"PAGE_FOOTER", StyleString(form::text::kPageFooterBefore) + " counter(page) " +
-                            StyleString(form::text::kPageFooterBetween) + " counter(pages)"},
+        {"PAGE_FOOTER", DoubleQuoted(form::text::kPageFooterBefore) + " counter(page) " +
+                            DoubleQuoted(form::text::kPageFooterBetween) + " counter(pages)"},
     };
 }
 
