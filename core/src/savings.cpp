@@ -93,12 +93,12 @@ void ComputeSavings(const SavingsInput& input, const FormatSettings& settings, S
         output.AddBalance(i, spolu, suma);
         output.AddLine(Line({"Našetrená suma po ", IntToStr(i), ". úrokovacom období: ", ScheduleAmount(spolu, settings), kEuro}));
     }
-    output.AddLine(Line({"Našetrená suma: ", ScheduleAmount(spolu, settings), kEuro}));
+    output.AddTotalLine(Line({"Našetrená suma: ", ScheduleAmount(spolu, settings), kEuro}));
 
     const Extended deposited = DepositedBy(uopocet, suma);
-    output.AddLine(Line({"Vložená suma: ", ScheduleAmount(StoreNumber(deposited), settings), kEuro}));
+    output.AddTotalLine(Line({"Vložená suma: ", ScheduleAmount(StoreNumber(deposited), settings), kEuro}));
     const Extended interest = Sub(spolu, deposited);
-    output.AddLine(Line({"Úroky: ", ScheduleAmount(StoreNumber(interest), settings), kEuro}));
+    output.AddTotalLine(Line({"Úroky: ", ScheduleAmount(StoreNumber(interest), settings), kEuro}));
 }
 
 }  // namespace core

@@ -18,6 +18,11 @@ public:
         lines.push_back(std::move(line));
         events.push_back("line");
     }
+    void AddTotalLine(std::string line) override {
+        lines.push_back(std::move(line));
+        events.push_back("total");
+        ++totals;
+    }
     void ShowMessage(std::string_view text) override {
         messages.emplace_back(text);
         events.push_back("message");
@@ -33,6 +38,7 @@ public:
         std::size_t linesBefore;  // lines written before it was handed over
     };
     std::vector<std::string> lines;
+    std::size_t totals = 0;  // of the lines, the summary lines
     std::vector<Balance> balances;
     std::vector<std::string> messages;
     std::vector<std::string> events;

@@ -54,6 +54,8 @@ TEST(SavingsSchedule, WindowDefaultsGiveSixtyPeriodsAndThreeTotals) {
     EXPECT_EQ(out.lines[60], "Našetrená suma: 7828,93 €");
     EXPECT_EQ(out.lines[61], "Vložená suma: 6917,40 €");
     EXPECT_EQ(out.lines[62], "Úroky: 911,53 €");
+    EXPECT_EQ(out.totals, 3u) << "the last three lines are told apart as the summary";
+    EXPECT_EQ(out.events.back(), "total");
     EXPECT_TRUE(out.messages.empty());
     EXPECT_EQ(out.events.front(), "clear");
 }
@@ -197,6 +199,7 @@ TEST(SavingsSchedule, OverflowPartWayKeepsEarlierLinesAndWritesNoSummary) {
                            "Floating point overflow");
     ASSERT_FALSE(out.lines.empty());
     EXPECT_LT(out.lines.size(), 100u);
+    EXPECT_EQ(out.totals, 0u);
     for (std::size_t i = 0; i < out.lines.size(); ++i) {
         const std::string prefix = "Našetrená suma po " + std::to_string(i + 1) + ". úrokovacom období: ";
         EXPECT_EQ(out.lines[i].rfind(prefix, 0), 0u) << out.lines[i];
@@ -210,11 +213,13 @@ TEST(SavingsSchedule, SummaryLinesCanOverflowOnTheirOwn) {
     ExpectError<EOverflow>([&] { ComputeSavings({"1e308", "-100", "rok", "1"}, kSlovak, out); },
                            "Floating point overflow");
     EXPECT_EQ(out.lines.size(), 2u);
+    EXPECT_EQ(out.totals, 1u) << "the one period, then the balance's summary line";
     // Here the total fits, but balance minus total does not.
     RecordingOutput second;
     ExpectError<EOverflow>([&] { ComputeSavings({"8e307", "-300", "rok", "1"}, kSlovak, second); },
                            "Floating point overflow");
     EXPECT_EQ(second.lines.size(), 3u);
+    EXPECT_EQ(second.totals, 2u);
 }
 
 TEST(SavingsSchedule, LongAmountsShowFifteenDigitsAndExponentForm) {

@@ -50,6 +50,8 @@ struct Rect {
 // colour-blind readers.
 enum class Ink { Background, Text, Axis, Grid, Balance, Deposited, Interest, Cursor };
 enum class Stroke { Solid, Dashed };
+// A dashed stroke's dash and gap, in line widths, starting with a dash.
+inline constexpr double kDashPattern[] = {3, 2};
 
 struct Rgba {
     std::uint8_t r, g, b, a;

@@ -7,8 +7,8 @@ namespace form {
 namespace {
 
 // The schedule's output goes to Memo1 and its warnings to the information
-// message; its numbers go to the view's schedule rows. A line that follows no
-// balance of its own is a summary line.
+// message; its numbers go to the view's schedule rows, and the summary lines
+// are counted as the schedule says them.
 class Memo1Output final : public core::SavingsOutput {
 public:
     Memo1Output(FormView& view, const ScheduleInputs& typed, const core::FormatSettings& settings)
@@ -19,11 +19,11 @@ public:
     }
     void AddBalance(core::Count, core::Number balance, core::Number deposit) override {
         view_.AddBalance(balance, deposit);
-        ++balances_;
     }
-    void AddLine(std::string line) override {
+    void AddLine(std::string line) override { view_.AddLine(ControlId::Memo1, std::move(line)); }
+    void AddTotalLine(std::string line) override {
         view_.AddLine(ControlId::Memo1, std::move(line));
-        if (++lines_ > balances_) view_.AddTotal();
+        view_.AddTotal();
     }
     void ShowMessage(std::string_view text) override { view_.ShowMessage(text); }
 
@@ -31,8 +31,6 @@ private:
     FormView& view_;
     const ScheduleInputs& typed_;
     const core::FormatSettings& settings_;
-    std::size_t balances_ = 0;
-    std::size_t lines_ = 0;
 };
 
 }  // namespace

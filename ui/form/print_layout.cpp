@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "form/form1_layout.h"
+#include "form/texts.h"
 
 namespace form::print {
 namespace {
@@ -172,7 +173,8 @@ Page LayoutPage(const Document& document, int number) {
 }
 
 std::string PageFooter(int page, int pages) {
-    return "Strana " + std::to_string(page) + " z " + std::to_string(pages);
+    return std::string(text::kPageFooterBefore) + std::to_string(page) + std::string(text::kPageFooterBetween) +
+           std::to_string(pages);
 }
 
 }  // namespace form::print

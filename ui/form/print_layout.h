@@ -51,6 +51,17 @@ chart::Rect DocumentArea(double paperWidth, double paperHeight, const chart::Rec
 // The width of a text in the printout's font at a pixel size, in the layout's units.
 using MeasureText = std::function<double(std::string_view text, double pixelSize, bool bold)>;
 
+// The page's printout, on A4 as the browser lays it out: the paper's margins in
+// millimetres, and the chart across the width inside them, in CSS pixels
+// (1/96 inch, as the units above), kChartHeight high.
+inline constexpr double kMillimetresPerInch = 25.4;
+inline constexpr double kPaperWidthMm = 210;
+inline constexpr double kPageMarginTopMm = 15;
+inline constexpr double kPageMarginSideMm = 15;
+inline constexpr double kPageMarginBottomMm = 18;
+inline constexpr int kPageChartWidth =
+    static_cast<int>((kPaperWidthMm - 2 * kPageMarginSideMm) / kMillimetresPerInch * kUnitsPerInch);
+
 // One line of the table below its header: a period, the blank line before the
 // totals, or a total.
 struct TableLine {

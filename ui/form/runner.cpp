@@ -32,14 +32,17 @@ std::string BufferedView::Text(ControlId id) const {
 }
 
 void BufferedView::ClearLines(ControlId memo) {
+    changes_.boxes[IndexOf(memo)] = true;
     pending_[IndexOf(memo)] = {.replaces = true, .lines = {}};
 }
 
 void BufferedView::AddLine(ControlId memo, std::string line) {
+    changes_.boxes[IndexOf(memo)] = true;
     pending_[IndexOf(memo)].lines.push_back(std::move(line));
 }
 
 void BufferedView::SetText(ControlId memo, const std::string& text) {
+    changes_.boxes[IndexOf(memo)] = true;
     pending_[IndexOf(memo)] = {.replaces = true, .lines = {}};
     if (!text.empty()) pending_[IndexOf(memo)].lines.push_back(text);
 }
@@ -50,6 +53,7 @@ void BufferedView::ShowMessage(std::string_view text) {
 }
 
 void BufferedView::StartSchedule(const ScheduleInputs& typed, const core::FormatSettings& settings) {
+    changes_.schedule = true;
     schedule_.typed = typed;
     schedule_.settings = settings;
     schedule_.deposit = 0;
@@ -75,6 +79,7 @@ void BufferedView::ShowMemoChanges() const {
 
 std::optional<std::string> RunHandler(Handler handler, BufferedView& view, core::FormatSettings settings) {
     std::optional<std::string> errorMessage;
+    view.changes_ = {};
     try {
         handler(view, settings);
     } catch (const core::Exception& error) {
@@ -85,6 +90,7 @@ std::optional<std::string> RunHandler(Handler handler, BufferedView& view, core:
         errorMessage = error.what();
     }
     view.ShowMemoChanges();
+    view.Changed(view.LastChanges());
     return errorMessage;
 }
 

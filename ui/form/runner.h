@@ -38,8 +38,17 @@ std::string JoinLines(const std::vector<std::string>& lines);
 // appends through this.
 std::string AppendLines(std::string text, const std::vector<std::string>& lines, std::string_view lineBreak);
 
+// What a run of a handler changed, beyond what the boxes show: the window updates
+// what stands beside them from this, never from which handler ran.
+struct Changes {
+    bool schedule = false;                    // the schedule's rows began afresh (the chart, the table)
+    std::array<bool, kControlCount> boxes{};  // the read-only boxes whose text was written
+
+    bool Wrote(ControlId box) const { return boxes[IndexOf(box)]; }
+};
+
 // A FormView whose read-only boxes change through the buffer above; a layer
-// implements the three toolkit operations below.
+// implements the three toolkit operations below, and may follow Changed.
 class BufferedView : public FormView {
 public:
     std::string Text(ControlId id) const final;
@@ -57,7 +66,14 @@ public:
     // Shows every box's held-back change.
     void ShowMemoChanges() const;
 
+    // What the run of a handler under way, or the last one, has changed so far.
+    const Changes& LastChanges() const { return changes_; }
+
 protected:
+    // A handler's run has ended, its boxes shown, before any error is presented.
+    virtual void Changed(const Changes& changes) { (void)changes; }
+    friend std::optional<std::string> RunHandler(Handler, BufferedView&, core::FormatSettings);
+
     virtual std::string ControlText(ControlId id) const = 0;
     virtual void WriteMemo(ControlId memo, const MemoChange& change) const = 0;
     virtual void ShowInformation(std::string_view text) = 0;
@@ -65,12 +81,14 @@ protected:
 private:
     mutable std::array<MemoChange, kControlCount> pending_{};
     ScheduleRows schedule_;
+    Changes changes_;  // since RunHandler began the run
 };
 
 // Runs handler on the view with the settings of this click, then shows the boxes'
-// changes. Returns the message of the error that ended the handler, if one did:
-// a core error, kOutOfMemoryMessage for std::bad_alloc, or any other standard
-// exception's own message.
+// changes and tells the view what changed (BufferedView::Changed). Returns the
+// message of the error that ended the handler, if one did: a core error,
+// kOutOfMemoryMessage for std::bad_alloc, or any other standard exception's own
+// message.
 std::optional<std::string> RunHandler(Handler handler, BufferedView& view, core::FormatSettings settings);
 
 }  // namespace form

@@ -36,4 +36,82 @@ inline constexpr std::string_view kValueAxisBillions = "mld. €";
 // Beyond billions: followed by the exponent, a space and kValueAxisEuro ("10^12 €").
 inline constexpr std::string_view kValueAxisPowerOfTen = "10^";
 
+// The teaching tools' commands (form/commands.h puts them in menus and buttons).
+inline constexpr std::string_view kOpenChart = "Graf…";
+inline constexpr std::string_view kOpenChartButton = "Graf";  // the page's button opens no window
+inline constexpr std::string_view kSaveImage = "Uložiť ako obrázok…";
+inline constexpr std::string_view kCopyTable = "Kopírovať ako tabuľku";
+inline constexpr std::string_view kSaveCsv = "Uložiť ako CSV…";
+inline constexpr std::string_view kPrint = "Tlačiť…";
+inline constexpr std::string_view kShareLink = "Zdieľať odkaz";
+inline constexpr std::string_view kControlKey = "Ctrl+";  // before a shortcut's letter in a menu
+
+// Memo1's context menu on the desktop whose read-only edit has no menu to extend:
+// the items of the system's own, as its Slovak menu names them ('&' before the
+// access key).
+inline constexpr std::string_view kEditUndo = "&Späť";
+inline constexpr std::string_view kEditCut = "Vys&trihnúť";
+inline constexpr std::string_view kEditCopy = "&Kopírovať";
+inline constexpr std::string_view kEditPaste = "&Prilepiť";
+inline constexpr std::string_view kEditDelete = "O&dstrániť";
+inline constexpr std::string_view kEditSelectAll = "&Vybrať všetko";
+
+// The save dialogs: their titles, the names they offer, their file types.
+inline constexpr std::string_view kSaveImageTitle = "Uložiť ako obrázok";
+inline constexpr std::string_view kImageFileName = "graf-sporenia.png";
+inline constexpr std::string_view kImageFileType = "Obrázok PNG (*.png)";
+inline constexpr std::string_view kSaveCsvTitle = "Uložiť ako CSV";
+inline constexpr std::string_view kCsvFileName = "sporenie.csv";
+inline constexpr std::string_view kCsvFileType = "CSV (*.csv)";
+
+// What went wrong, after kSaveFailed or on its own.
+inline constexpr std::string_view kImageNotMade = "obrázok sa nepodarilo vytvoriť.";
+inline constexpr std::string_view kPrintFailed = "Dokument sa nepodarilo vytlačiť: ";
+inline constexpr std::string_view kErrorNumber = "chyba ";  // the system's error code follows, where it has no text
+
+// The printout's foot: "Strana 1 z 3", the page's number and the count of pages between.
+inline constexpr std::string_view kPageFooterBefore = "Strana ";
+inline constexpr std::string_view kPageFooterBetween = " z ";
+
+// The page's block beside the window (its buttons are the commands'): its name,
+// and what it says after a button.
+inline constexpr std::string_view kPageToolsName = "Graf a tabuľka sporenia";
+inline constexpr std::string_view kPageTableCopied = "Tabuľka je skopírovaná do schránky.";
+inline constexpr std::string_view kPageTableNotCopied = "Tabuľku sa nepodarilo skopírovať do schránky.";
+inline constexpr std::string_view kPageLinkCopied = "Odkaz je skopírovaný do schránky.";
+inline constexpr std::string_view kPageLinkHere = "Odkaz na tieto vstupy (skopírujte ho):";
+
+// The page's dialogs: the accessible names of the error symbol and of a message's text.
+inline constexpr std::string_view kPageErrorSymbolName = "Chyba";
+inline constexpr std::string_view kPageMessageTextName = "Text hlásenia";
+
+// The page's notices in place of the window, shown where its module cannot
+// run or has ended. kPageBrowserFloor is the oldest browsers that run it.
+inline constexpr std::string_view kPageBrowserFloor = "Chrome 97, Edge 97, Firefox 102, Safari 16 (na iPhone a iPad iOS 16)";
+inline constexpr std::string_view kPageFromFile =
+    "Kalkulačka sa nedá spustiť zo súboru: otvorte ju cez webový server (adresa začína na https:// alebo http://).";
+inline constexpr std::string_view kPageTooOldBefore = "Tento prehliadač je na kalkulačku príliš starý: potrebuje aspoň ";
+inline constexpr std::string_view kPageTooOldAfter = ". Aktualizujte ho alebo skúste iný.";
+inline constexpr std::string_view kPageNoWebAssemblyBefore =
+    "Kalkulačka sa v tomto prehliadači nedá spustiť: potrebuje WebAssembly, ktorý je tu vypnutý alebo ho prehliadač "
+    "nepozná (je starší ako ";
+inline constexpr std::string_view kPageNoWebAssemblyAfter =
+    "). Skúste iný prehliadač alebo požiadajte správcu o povolenie WebAssembly.";
+inline constexpr std::string_view kPageLoadFailed =
+    "Kalkulačku sa nepodarilo načítať. Skontrolujte pripojenie a načítajte stránku znova.";
+inline constexpr std::string_view kPageReload =
+    "Súbory kalkulačky sú z dvoch rôznych verzií (práve sa mohla meniť na serveri). Načítajte stránku znova.";
+inline constexpr std::string_view kPageEnded = "Program sa skončil.";
+inline constexpr std::string_view kPageRestart = "Spustiť znova";
+inline constexpr std::string_view kPageNeedsJavaScript = "Kalkulačka potrebuje zapnutý JavaScript.";
+
+// The page as search results and an installed app name it.
+inline constexpr std::string_view kPageDescription =
+    "Kalkulačka sporenia s pravidelným vkladom pre hodiny finančnej matematiky: zostatok po každom úrokovacom "
+    "období, celková našetrená suma, čistý vklad a úroky, s pomocnou kalkulačkou.";
+inline constexpr std::string_view kAppName = "Sporenie – kalkulačka sporenia s pravidelným vkladom";
+inline constexpr std::string_view kAppShortName = "Sporenie";
+inline constexpr std::string_view kAppDescription =
+    "Kalkulačka sporenia s pravidelným vkladom pre hodiny finančnej matematiky.";
+
 }  // namespace form::text

@@ -28,7 +28,8 @@ QColor ColourOf(Ink ink) {
 
 QPen PenFor(Ink ink, form::chart::Stroke stroke, double width) {
     QPen pen(ColourOf(ink), width, Qt::SolidLine, Qt::FlatCap, Qt::RoundJoin);
-    if (stroke == form::chart::Stroke::Dashed) pen.setDashPattern({3, 2});  // in line widths
+    if (stroke == form::chart::Stroke::Dashed)
+        pen.setDashPattern(QList<qreal>(std::begin(form::chart::kDashPattern), std::end(form::chart::kDashPattern)));
     return pen;
 }
 

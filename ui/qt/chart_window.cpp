@@ -2,17 +2,18 @@
 
 #include <QAccessible>
 #include <QAccessibleWidget>
+#include <QBuffer>
 #include <QContextMenuEvent>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QMenu>
 #include <QPainter>
-#include <QBuffer>
 #include <QScreen>
 #include <QVBoxLayout>
 
 #include "form/texts.h"
 #include "qt/chart_painter.h"
+#include "qt/commands.h"
 #include "qt/dialogs.h"
 #include "qt/schedule_export.h"
 #include "qt/utf8.h"
@@ -39,8 +40,8 @@ QAccessibleInterface* ChartAccessibleFactory(const QString& className, QObject* 
     return nullptr;
 }
 
-std::optional<form::chart::CursorKey> CursorKeyOf(int key) {
-    using K = form::chart::CursorKey;
+std::optional<form::chart::Key> ChartKeyOf(int key) {
+    using K = form::chart::Key;
     switch (key) {
     case Qt::Key_Left: return K::Left;
     case Qt::Key_Right: return K::Right;
@@ -48,13 +49,14 @@ std::optional<form::chart::CursorKey> CursorKeyOf(int key) {
     case Qt::Key_End: return K::End;
     case Qt::Key_PageUp: return K::PageUp;
     case Qt::Key_PageDown: return K::PageDown;
+    case Qt::Key_Escape: return K::Escape;
     default: return std::nullopt;
     }
 }
 
 }  // namespace
 
-ChartView::ChartView(const form::ScheduleRows& rows, QWidget* parent) : QWidget(parent), rows_(rows) {
+ChartView::ChartView(const form::ScheduleRows& rows, QWidget* parent) : QWidget(parent), chart_(rows) {
     static const bool factoryInstalled = (QAccessible::installFactory(&ChartAccessibleFactory), true);
     (void)factoryInstalled;
     setObjectName(QStringLiteral("chart"));
@@ -67,26 +69,18 @@ ChartView::ChartView(const form::ScheduleRows& rows, QWidget* parent) : QWidget(
 }
 
 void ChartView::RowsChanged() {
-    cursor_.reset();
-    overlay_ = {};
-    setAccessibleDescription(FromUtf8(form::chart::Description(rows_)));
-    LayOut();
+    setAccessibleDescription(FromUtf8(form::chart::Description(Rows())));
+    chart_.RowsChanged(width(), height(), ChartMeasure());
     update();
 }
 
-void ChartView::LayOut() {
-    picture_ = form::chart::Layout(rows_, width(), height(), ChartMeasure());
-    overlay_ = cursor_ ? form::chart::CursorOverlay(picture_, rows_, *cursor_) : form::chart::Picture{};
-}
-
-QString ChartView::Readout() const {
-    return cursor_ && *cursor_ <= rows_.Periods() ? FromUtf8(form::PeriodReadout(rows_, *cursor_)) : QString();
-}
+QString ChartView::Readout() const { return FromUtf8(chart_.Readout()); }
 
 void ChartView::SetCursor(std::optional<std::size_t> period) {
-    if (period == cursor_) return;
-    cursor_ = period;
-    overlay_ = cursor_ ? form::chart::CursorOverlay(picture_, rows_, *cursor_) : form::chart::Picture{};
+    if (chart_.SetCursor(period)) CursorChanged();
+}
+
+void ChartView::CursorChanged() {
     update();
     QAccessibleValueChangeEvent announce(this, Readout());
     QAccessible::updateAccessibility(&announce);
@@ -97,21 +91,27 @@ std::optional<QString> ChartView::SaveImage(const QString& path) const {
     QByteArray png;
     QBuffer buffer(&png);
     buffer.open(QIODevice::WriteOnly);
-    RenderChart(rows_, size()).save(&buffer, "PNG");
+    RenderChart(Rows(), size()).save(&buffer, "PNG");
     return SaveWhole(path, png);
 }
 
 QMenu* ChartView::ContextMenu() {
     auto* menu = new QMenu(this);
     menu->setAttribute(Qt::WA_DeleteOnClose);
-    menu->addAction(QStringLiteral("Uložiť ako obrázok…"), this, &ChartView::AskAndSaveImage)->setEnabled(!rows_.Empty());
-    AddScheduleItems(menu, this, rows_);
+    AddCommands(menu, form::kChartMenu, Rows(), this, [this](form::CommandId id) { RunCommand(id); });
     return menu;
 }
 
+void ChartView::RunCommand(form::CommandId command) {
+    if (command == form::CommandId::SaveImage)
+        AskAndSaveImage();
+    else
+        RunScheduleCommand(this, command, Rows());
+}
+
 void ChartView::AskAndSaveImage() {
-    const QString path = AskSavePath(this, QStringLiteral("Uložiť ako obrázok"), QStringLiteral("graf-sporenia.png"),
-                                     QStringLiteral("Obrázok PNG (*.png)"));
+    const QString path = AskSavePath(this, FromUtf8(form::text::kSaveImageTitle), FromUtf8(form::text::kImageFileName),
+                                     FromUtf8(form::text::kImageFileType));
     if (path.isEmpty()) return;
     if (const auto reason = SaveImage(path))
         ShowDialog(window(), form::kInformation, window()->windowTitle(),
@@ -121,31 +121,35 @@ void ChartView::AskAndSaveImage() {
 void ChartView::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     painter.fillRect(rect(), QColor(255, 255, 255));
-    PaintChart(painter, picture_);
-    PaintChart(painter, overlay_);
-    if (hasFocus() && !cursor_) {
+    PaintChart(painter, chart_.Base());
+    PaintChart(painter, chart_.Overlay());
+    if (hasFocus() && !chart_.Cursor()) {
         // Where the keyboard is: a dotted frame round the plot until a period is chosen.
         painter.setPen(QPen(palette().color(QPalette::Highlight), 1, Qt::DotLine));
-        const auto& plot = picture_.plot;
+        const auto& plot = chart_.Base().plot;
         painter.drawRect(QRectF(plot.left, plot.top, plot.width, plot.height).adjusted(-2, -2, 2, 2));
     }
 }
 
 void ChartView::resizeEvent(QResizeEvent* event) {
-    LayOut();
+    chart_.Resize(width(), height(), ChartMeasure());
     QWidget::resizeEvent(event);
 }
 
 void ChartView::keyPressEvent(QKeyEvent* event) {
-    if (const auto key = CursorKeyOf(event->key()); key && event->modifiers() == Qt::NoModifier) {
-        SetCursor(form::chart::MoveCursor(cursor_, *key, rows_.Periods()));
+    if (const auto key = ChartKeyOf(event->key()); key && event->modifiers() == Qt::NoModifier) {
+        switch (chart_.Press(*key)) {
+        case form::chart::KeyOutcome::CursorChanged: CursorChanged(); break;
+        case form::chart::KeyOutcome::Close: window()->close(); break;
+        case form::chart::KeyOutcome::Unchanged: break;
+        }
         return;
     }
     QWidget::keyPressEvent(event);
 }
 
 void ChartView::mouseMoveEvent(QMouseEvent* event) {
-    if (const auto period = form::chart::PeriodAt(picture_, event->position().x())) SetCursor(period);
+    if (chart_.PointerAt(event->position().x())) CursorChanged();
     QWidget::mouseMoveEvent(event);
 }
 
@@ -181,14 +185,6 @@ void ChartWindow::ShowBeside(const QWidget& main) {
     raise();
     activateWindow();
     view_->setFocus(Qt::OtherFocusReason);
-}
-
-void ChartWindow::keyPressEvent(QKeyEvent* event) {
-    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
-        close();
-        return;
-    }
-    QWidget::keyPressEvent(event);
 }
 
 }  // namespace qtui

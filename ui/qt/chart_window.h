@@ -9,7 +9,8 @@
 #include <QWidget>
 #include <optional>
 
-#include "form/chart.h"
+#include "form/chart_view.h"
+#include "form/commands.h"
 
 class QMenu;
 
@@ -27,12 +28,12 @@ public:
     // The rows changed (a click on "Prepočítaj"): the cursor goes, all is laid out again.
     void RowsChanged();
 
-    std::optional<std::size_t> Cursor() const { return cursor_; }
+    std::optional<std::size_t> Cursor() const { return chart_.Cursor(); }
     void SetCursor(std::optional<std::size_t> period);
     QString Readout() const;  // empty without a chosen period
 
-    const form::chart::Picture& Picture() const { return picture_; }
-    const form::ScheduleRows& Rows() const { return rows_; }
+    const form::chart::Picture& Picture() const { return chart_.Base(); }
+    const form::ScheduleRows& Rows() const { return chart_.Rows(); }
 
     // Writes the chart as shown, without the cursor, to a PNG file; returns the
     // system's reason if that failed, and leaves no partial file under the name.
@@ -54,13 +55,11 @@ protected:
     void contextMenuEvent(QContextMenuEvent* event) override;
 
 private:
-    void LayOut();
+    void CursorChanged();
+    void RunCommand(form::CommandId command);
     void AskAndSaveImage();
 
-    const form::ScheduleRows& rows_;
-    form::chart::Picture picture_;
-    form::chart::Picture overlay_;
-    std::optional<std::size_t> cursor_;
+    form::chart::View chart_;
 };
 
 class ChartWindow final : public QWidget {
@@ -75,9 +74,6 @@ public:
 
     // Shows the window beside main (or raises it if shown) and gives it the focus.
     void ShowBeside(const QWidget& main);
-
-protected:
-    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     ChartView* view_;

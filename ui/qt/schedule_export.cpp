@@ -7,7 +7,6 @@
 #include <QFileInfo>
 #include <QFontMetricsF>
 #include <QGuiApplication>
-#include <QMenu>
 #include <QPainter>
 #include <QPdfWriter>
 #include <QPrintDialog>
@@ -69,13 +68,13 @@ QString OpenReason(const QString& path, int error, const QString& systemText) {
 
 }  // namespace
 
-void AddScheduleItems(QMenu* menu, QWidget* parent, const form::ScheduleRows& rows) {
-    menu->addSeparator();
-    const bool any = !rows.Empty();
-    menu->addAction(QStringLiteral("Kopírovať ako tabuľku"), parent, [&rows] { CopyTable(rows); })->setEnabled(any);
-    menu->addAction(QStringLiteral("Uložiť ako CSV…"), parent, [parent, &rows] { AskAndSaveCsv(parent, rows); })
-        ->setEnabled(any);
-    menu->addAction(QStringLiteral("Tlačiť…"), parent, [parent, &rows] { AskAndPrint(parent, rows); })->setEnabled(any);
+bool RunScheduleCommand(QWidget* parent, form::CommandId command, const form::ScheduleRows& rows) {
+    switch (command) {
+    case form::CommandId::CopyTable: CopyTable(rows); return true;
+    case form::CommandId::SaveCsv: AskAndSaveCsv(parent, rows); return true;
+    case form::CommandId::Print: AskAndPrint(parent, rows); return true;
+    default: return false;
+    }
 }
 
 void CopyTable(const form::ScheduleRows& rows) {
@@ -116,8 +115,8 @@ QString AskSavePath(QWidget* parent, const QString& title, const QString& name, 
 }
 
 void AskAndSaveCsv(QWidget* parent, const form::ScheduleRows& rows) {
-    const QString path = AskSavePath(parent, QStringLiteral("Uložiť ako CSV"), QStringLiteral("sporenie.csv"),
-                                     QStringLiteral("CSV (*.csv)"));
+    const QString path = AskSavePath(parent, FromUtf8(form::text::kSaveCsvTitle), FromUtf8(form::text::kCsvFileName),
+                                     FromUtf8(form::text::kCsvFileType));
     if (path.isEmpty()) return;
     const std::string csv = form::Csv(form::BuildTable(rows), rows.settings);
     if (const auto reason = SaveWhole(path, QByteArray(csv.data(), static_cast<qsizetype>(csv.size()))))

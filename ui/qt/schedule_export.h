@@ -10,6 +10,7 @@
 #include <functional>
 #include <optional>
 
+#include "form/commands.h"
 #include "form/schedule_rows.h"
 
 class QIODevice;
@@ -20,9 +21,9 @@ class QWidget;
 
 namespace qtui {
 
-// Appends the three items to menu; they act on rows as they are when chosen,
-// and are disabled while there are no rows. Messages open over parent.
-void AddScheduleItems(QMenu* menu, QWidget* parent, const form::ScheduleRows& rows);
+// Carries out one of the three commands for rows as they are now, any message
+// over parent; false if command is none of them.
+bool RunScheduleCommand(QWidget* parent, form::CommandId command, const form::ScheduleRows& rows);
 
 void CopyTable(const form::ScheduleRows& rows);
 
@@ -42,7 +43,7 @@ std::optional<QString> SaveWhole(const QString& path, const QByteArray& bytes, c
 QString AskSavePath(QWidget* parent, const QString& title, const QString& name, const QString& filter);
 
 // Asks where with the toolkit's save dialog (default name sporenie.csv), then
-// writes the CSV; a failure is reported as "Súbor sa nepodarilo uložiť: " and the reason.
+// writes the CSV; a failure is reported as form::text::kSaveFailed and the reason.
 void AskAndSaveCsv(QWidget* parent, const form::ScheduleRows& rows);
 
 // Draws the document on device (a printer, a PDF writer), which is set up;

@@ -13,6 +13,7 @@
 #include <QTextDocument>
 #include <QWindow>
 
+#include "qt/commands.h"
 #include "qt/controls.h"
 #include "qt/dialogs.h"
 #include "qt/locale_settings.h"
@@ -63,12 +64,15 @@ TForm1::TForm1(core::FormatSettings formatSettings, form::Surroundings surroundi
                 [this, handler = binding.onClick] { Run(handler); });
     Run(form::kCreateHandler);
 
-    // Memo1's context menu gains the program's own items, and Ctrl+G opens the chart.
+    // Memo1's context menu gains the program's own items, and their shortcuts work in Memo1.
     QPlainTextEdit* memo1 = AsMemo(Control(ControlId::Memo1));
     memo1->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(memo1, &QWidget::customContextMenuRequested, this, &TForm1::ShowMemo1Menu);
-    auto* chartKey = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_G), memo1, nullptr, nullptr, Qt::WidgetShortcut);
-    connect(chartKey, &QShortcut::activated, this, &TForm1::OpenChart);
+    for (const form::MenuEntry& entry : form::MenuAt(form::kMemo1Menu)) {
+        if (entry.command->shortcut.letter == 0) continue;
+        auto* key = new QShortcut(qtui::KeySequenceOf(entry.command->shortcut), memo1, nullptr, nullptr, Qt::WidgetShortcut);
+        connect(key, &QShortcut::activated, this, [this, id = entry.command->id] { RunCommand(id); });
+    }
 
     // First focus: the first control in tab order, its whole text selected.
     auto* first = static_cast<QLineEdit*>(Control(tabOrder.front()));
@@ -116,11 +120,15 @@ void TForm1::OpenChart() {
 QMenu* TForm1::CreateMemo1Menu() {
     QMenu* menu = AsMemo(Control(ControlId::Memo1))->createStandardContextMenu();
     menu->setAttribute(Qt::WA_DeleteOnClose);
-    menu->addSeparator();
-    QAction* chart = menu->addAction(QStringLiteral("Graf…"), this, &TForm1::OpenChart);
-    chart->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_G));
-    qtui::AddScheduleItems(menu, this, Schedule());
+    qtui::AddCommands(menu, form::kMemo1Menu, Schedule(), this, [this](form::CommandId id) { RunCommand(id); });
     return menu;
+}
+
+void TForm1::RunCommand(form::CommandId command) {
+    if (command == form::CommandId::OpenChart)
+        OpenChart();
+    else
+        qtui::RunScheduleCommand(this, command, Schedule());
 }
 
 void TForm1::ShowMemo1Menu(QPoint position) {
@@ -130,7 +138,6 @@ void TForm1::ShowMemo1Menu(QPoint position) {
 
 void TForm1::Run(form::Handler handler) {
     const auto errorMessage = form::RunHandler(handler, *this, formatSettings_);
-    if (chart_ && handler == &form::Button1Click) chart_->RowsChanged();
     if (errorMessage)
         Present(form::kErrorDialog, form::ErrorDialogText(*errorMessage, kDialogLineBreak));
 }
@@ -158,6 +165,11 @@ void TForm1::WriteMemo(ControlId memo, const form::MemoChange& change) const {
 }
 
 void TForm1::ShowInformation(std::string_view text) { Present(form::kInformation, text); }
+
+// The chart follows Memo1: the rows of this click, before any error is shown.
+void TForm1::Changed(const form::Changes& changes) {
+    if (chart_ && changes.schedule) chart_->RowsChanged();
+}
 
 // The desktop announces a change of the user's settings to every top-level window.
 void TForm1::changeEvent(QEvent* event) {

@@ -11,6 +11,7 @@
 #include <string_view>
 
 #include "core/number_text.h"
+#include "form/commands.h"
 #include "form/dialogs.h"
 #include "form/runner.h"
 #include "qt/chart_window.h"
@@ -45,6 +46,7 @@ protected:
     std::string ControlText(form::ControlId id) const override;
     void WriteMemo(form::ControlId memo, const form::MemoChange& change) const override;
     void ShowInformation(std::string_view text) override;
+    void Changed(const form::Changes& changes) override;
 
 private:
     void Run(form::Handler handler);
@@ -52,6 +54,7 @@ private:
     QWidget* Control(form::ControlId id) const { return controls_[form::IndexOf(id)]; }
 
     void ShowMemo1Menu(QPoint position);
+    void RunCommand(form::CommandId command);
 
     // The described place, or as near to it as keeps the whole frame on the
     // screen's work area.

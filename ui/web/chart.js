@@ -107,12 +107,12 @@ export function chartImage(module, width, height) {
 }
 
 /**
- * The chart's panel, hidden until shown. update() follows a new schedule.
- * @param {import('./types.js').SporenieModule} module
+ * The panel's elements: the focusable chart (a ruler that measures its width,
+ * the picture below a layer for the cursor), its description and the readout
+ * of the chosen period.
+ * @param {string} chartName
  */
-export function createChartPanel(module) {
-  const colours = module.chartColours();
-  const summary = module.scheduleSummary();
+function createChartElements(chartName) {
   const panel = element('section', 'chart-panel');
   panel.id = 'chart-panel';
   panel.hidden = true;
@@ -120,7 +120,7 @@ export function createChartPanel(module) {
   chart.id = 'chart';
   chart.tabIndex = 0;
   chart.setAttribute('role', 'img');
-  chart.setAttribute('aria-label', summary.chartName);
+  chart.setAttribute('aria-label', chartName);
   chart.setAttribute('aria-describedby', 'chart-description');
   const svg = svgElement('svg', { 'aria-hidden': 'true', focusable: 'false' });
   const base = svgElement('g');
@@ -136,18 +136,77 @@ export function createChartPanel(module) {
   readout.id = 'chart-readout';
   readout.setAttribute('aria-live', 'polite');
   panel.append(chart, description, readout);
+  return { panel, chart, svg, base, overlay, ruler, description, readout };
+}
 
+// Narrower than this (a phone), the chart is laid out at this width and shown
+// scaled down as a whole: its smallest text would not fit across otherwise.
+const NARROWEST = 480;
+
+/**
+ * The picture's size for the chart's width: the window's height at most.
+ * @param {HTMLElement} chart
+ */
+function pictureSize(chart) {
+  const width = Math.max(NARROWEST, Math.floor(chart.clientWidth));
+  const height = Math.round(Math.max(260, Math.min(width * 0.56, window.innerHeight - 24)));
+  return { width, height };
+}
+
+/**
+ * Chooses the period under a moving pointer. Only a pointer that moves
+ * chooses one: some engines send a move when the page scrolls under a pointer
+ * at rest (focusing the chart scrolls it).
+ * @param {import('./types.js').SporenieModule} module
+ * @param {SVGSVGElement} svg
+ * @param {(period: number) => void} choose
+ */
+function followPointer(module, svg, choose) {
+  let pointerAt = '';
+  let pointerMoved = false;
+  /** @param {PointerEvent} event */
+  const notePointer = (event) => {
+    const at = `${event.screenX},${event.screenY}`;
+    pointerMoved = at !== pointerAt;
+    pointerAt = at;
+  };
+  document.addEventListener('pointermove', notePointer, true);
+  document.addEventListener('pointerdown', notePointer, true);
+  svg.addEventListener('pointermove', (event) => {
+    if (!pointerMoved) return;
+    const box = svg.getBoundingClientRect();
+    if (box.width <= 0) return;
+    const x = (event.clientX - box.left) * (Number(svg.getAttribute('width')) / box.width);
+    const period = module.chartPeriodAt(x);
+    if (period > 0) choose(period);
+  });
+}
+
+/**
+ * Lays the chart out again as its width (the ruler's) or the window's size changes.
+ * @param {HTMLElement} ruler
+ * @param {() => void} widthChanged
+ * @param {() => void} windowResized
+ */
+function followSize(ruler, widthChanged, windowResized) {
+  if (typeof ResizeObserver === 'function') new ResizeObserver(widthChanged).observe(ruler);
+  window.addEventListener('resize', windowResized);
+}
+
+/**
+ * The chart's panel, hidden until shown. update() follows a new schedule.
+ * @param {import('./types.js').SporenieModule} module
+ */
+export function createChartPanel(module) {
+  const colours = module.chartColours();
+  const { panel, chart, svg, base, overlay, ruler, description, readout } =
+    createChartElements(module.scheduleSummary().chartName);
   let cursor = 0;
   let laidOutWidth = 0;
   let stale = true;
 
-  // Narrower than this (a phone), the chart is laid out at this width and shown
-  // scaled down as a whole: its smallest text would not fit across otherwise.
-  const narrowest = 480;
-
   function layOut() {
-    const width = Math.max(narrowest, Math.floor(chart.clientWidth));
-    const height = Math.round(Math.max(260, Math.min(width * 0.56, window.innerHeight - 24)));
+    const { width, height } = pictureSize(chart);
     laidOutWidth = chart.clientWidth;
     stale = false;
     svg.setAttribute('width', String(width));
@@ -178,32 +237,10 @@ export function createChartPanel(module) {
     event.preventDefault();
     setCursor(module.chartMoveCursor(cursor, event.key));
   });
-  // Only a pointer that moves chooses a period: some engines send a move when
-  // the page scrolls under a pointer at rest (focusing the chart scrolls it).
-  let pointerAt = '';
-  let pointerMoved = false;
-  /** @param {PointerEvent} event */
-  const notePointer = (event) => {
-    const at = `${event.screenX},${event.screenY}`;
-    pointerMoved = at !== pointerAt;
-    pointerAt = at;
-  };
-  document.addEventListener('pointermove', notePointer, true);
-  document.addEventListener('pointerdown', notePointer, true);
-  svg.addEventListener('pointermove', (event) => {
-    if (!pointerMoved) return;
-    const box = svg.getBoundingClientRect();
-    if (box.width <= 0) return;
-    const x = (event.clientX - box.left) * (Number(svg.getAttribute('width')) / box.width);
-    const period = module.chartPeriodAt(x);
-    if (period > 0) setCursor(period);
-  });
-  if (typeof ResizeObserver === 'function') {
-    new ResizeObserver(() => {
-      if (!panel.hidden && chart.clientWidth !== laidOutWidth) layOut();
-    }).observe(ruler);
-  }
-  window.addEventListener('resize', () => {
+  followPointer(module, svg, setCursor);
+  followSize(ruler, () => {
+    if (!panel.hidden && chart.clientWidth !== laidOutWidth) layOut();
+  }, () => {
     if (!panel.hidden) layOut();
   });
 

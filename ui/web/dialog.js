@@ -7,10 +7,6 @@
 import { element } from './dom.js';
 import { wideWindow } from './layout.js';
 
-// The accessible names of the error symbol and of the message's text.
-const errorSymbolName = 'Chyba';
-const messageTextName = 'Text hlásenia';
-
 // The access key of a caption such as "&OK", and the caption with it underlined.
 /**
  * @param {HTMLButtonElement} button
@@ -30,13 +26,14 @@ function buttonCaption(button, caption) {
   button.accessKey = key.toLowerCase();
 }
 
-function errorSymbol() {
+/** @param {string} name the symbol's accessible name */
+function errorSymbol(name) {
   const ns = 'http://www.w3.org/2000/svg';
   const svg = document.createElementNS(ns, 'svg');
   svg.setAttribute('class', 'dialog-symbol');
   svg.setAttribute('viewBox', '0 0 32 32');
   svg.setAttribute('role', 'img');
-  svg.setAttribute('aria-label', errorSymbolName);
+  svg.setAttribute('aria-label', name);
   const circle = document.createElementNS(ns, 'circle');
   circle.setAttribute('cx', '16');
   circle.setAttribute('cy', '16');
@@ -77,6 +74,68 @@ function dialogTextIsLong(text) {
 }
 
 /**
+ * The dialog's caption and its body: the error symbol, if any, and the text
+ * in a read-only box that is never focused.
+ * @param {import('./types.js').DialogDescription} kind
+ * @param {string} caption
+ * @param {string} text
+ */
+function dialogContent(kind, caption, text) {
+  const heading = element('h2', 'dialog-caption');
+  heading.id = 'dialog-caption';
+  heading.textContent = caption;
+  const body = element('div', 'dialog-body');
+  if (kind.errorSymbol) body.append(errorSymbol(kind.symbolName));
+  const message = element('textarea', 'dialog-text');
+  message.id = 'dialog-text';
+  message.readOnly = true;
+  message.tabIndex = -1;
+  message.setAttribute('aria-label', kind.textName);
+  message.value = text;
+  message.rows = dialogTextRows(text);
+  body.append(message);
+  return { heading, body, message };
+}
+
+/**
+ * Enter anywhere but on a button presses the default button; Tab goes round
+ * the buttons, as in a desktop dialog, and never leaves it.
+ * @param {HTMLDialogElement} dialog
+ * @param {HTMLButtonElement[]} buttons
+ * @param {HTMLButtonElement} defaultButton
+ */
+function handleDialogKeys(dialog, buttons, defaultButton) {
+  dialog.addEventListener('keydown', (event) => {
+    if (event.key !== 'Enter' || event.isComposing || event.target instanceof HTMLButtonElement) return;
+    event.preventDefault();
+    defaultButton.click();
+  });
+  dialog.addEventListener('keydown', (event) => {
+    if (event.key !== 'Tab' || event.altKey || event.ctrlKey || event.metaKey) return;
+    const [first, last] = [buttons[0], buttons[buttons.length - 1]];
+    const next = event.shiftKey ? (event.target === first ? last : null) : (event.target === last ? first : null);
+    if (next) {
+      event.preventDefault();
+      next.focus();
+    }
+  });
+}
+
+/**
+ * On a narrow screen a short text breaks into more lines than its rows allow
+ * for: the box grows to show them all, as far as the screen lets the dialog
+ * grow (beyond that it scrolls).
+ * @param {HTMLTextAreaElement} message
+ * @param {string} text
+ */
+function growShortText(message, text) {
+  if (dialogTextIsLong(text) || window.matchMedia(wideWindow).matches) return;
+  const lineHeight = parseFloat(getComputedStyle(message).lineHeight);
+  if (lineHeight > 0 && message.scrollHeight > message.clientHeight)
+    message.rows = Math.ceil(message.scrollHeight / lineHeight);
+}
+
+/**
  * Shows a modal dialog; answer(endsProgram) runs once it has closed.
  * @param {import('./types.js').DialogDescription} kind
  * @param {string} caption
@@ -84,25 +143,12 @@ function dialogTextIsLong(text) {
  * @param {(endsProgram: boolean) => void} answer
  */
 export function showDialog(kind, caption, text, answer) {
-  const dialog = element('dialog', dialogTextIsLong(text) ? 'message long-text' : 'message');
-  const captionId = 'dialog-caption';
-  const textId = 'dialog-text';
+  const dialog = /** @type {HTMLDialogElement} */ (
+    element('dialog', dialogTextIsLong(text) ? 'message long-text' : 'message'));
   dialog.setAttribute('role', kind.errorSymbol ? 'alertdialog' : 'dialog');
-  dialog.setAttribute('aria-labelledby', captionId);
-  dialog.setAttribute('aria-describedby', textId);
-  const heading = element('h2', 'dialog-caption');
-  heading.id = captionId;
-  heading.textContent = caption;
-  const body = element('div', 'dialog-body');
-  if (kind.errorSymbol) body.append(errorSymbol());
-  const message = element('textarea', 'dialog-text');
-  message.id = textId;
-  message.readOnly = true;
-  message.tabIndex = -1;
-  message.setAttribute('aria-label', messageTextName);
-  message.value = text;
-  message.rows = dialogTextRows(text);
-  body.append(message);
+  dialog.setAttribute('aria-labelledby', 'dialog-caption');
+  dialog.setAttribute('aria-describedby', 'dialog-text');
+  const { heading, body, message } = dialogContent(kind, caption, text);
   const row = element('div', 'dialog-buttons');
   // The answer is handled at once for a button, and on the dialog's "close" for
   // Escape (which fires "cancel" and then closes it) and for any other way of
@@ -126,22 +172,7 @@ export function showDialog(kind, caption, text, answer) {
   });
   const defaultButton = buttons[kind.defaultButton];
   dialog.append(heading, body, row);
-  // A focused button takes Enter itself; anywhere else, Enter presses the default button.
-  dialog.addEventListener('keydown', (event) => {
-    if (event.key !== 'Enter' || event.isComposing || event.target instanceof HTMLButtonElement) return;
-    event.preventDefault();
-    defaultButton.click();
-  });
-  // Tab goes round the buttons, as in a desktop dialog, and never leaves it.
-  dialog.addEventListener('keydown', (event) => {
-    if (event.key !== 'Tab' || event.altKey || event.ctrlKey || event.metaKey) return;
-    const [first, last] = [buttons[0], buttons[buttons.length - 1]];
-    const next = event.shiftKey ? (event.target === first ? last : null) : (event.target === last ? first : null);
-    if (next) {
-      event.preventDefault();
-      next.focus();
-    }
-  });
+  handleDialogKeys(dialog, buttons, defaultButton);
   dialog.addEventListener('close', () => finish(kind.dismissEndsProgram));
   // The default button takes the focus as the dialog opens; the text is never
   // focused, so it is neither scrolled to its caret nor back.
@@ -151,12 +182,5 @@ export function showDialog(kind, caption, text, answer) {
   // looked for across the field's whole text at every frame.
   document.getSelection()?.removeAllRanges();
   dialog.showModal();
-  // On a narrow screen a short text breaks into more lines than its rows
-  // allow for: the box grows to show them all, as far as the screen lets the
-  // dialog grow (beyond that it scrolls).
-  if (!dialogTextIsLong(text) && !window.matchMedia(wideWindow).matches) {
-    const lineHeight = parseFloat(getComputedStyle(message).lineHeight);
-    if (lineHeight > 0 && message.scrollHeight > message.clientHeight)
-      message.rows = Math.ceil(message.scrollHeight / lineHeight);
-  }
+  growShortText(message, text);
 }

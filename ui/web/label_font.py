@@ -2,7 +2,10 @@
 the page's own and in steps of a quarter pixel, at which every label's every
 line fits the width its description gives it, measured in the font the page
 ships (its advance widths and pair kerning, as the browsers lay text out with
-it). Run with Debian's python3, whose fontTools reads the font.
+it). Run with Debian's python3, whose fontTools reads the font. The output
+holds the size, and the smallest size and the step the page's own fitting at
+run time takes where its font did not arrive (page_markup writes them into
+layout.js), one "name value" a line.
 
     python3 label_font.py <font.woff2> <labels.tsv from page_markup> <page size px> <line height px> <output>
 """
@@ -73,7 +76,7 @@ def main():
                                               for _, width, _, lines in labels):
         size -= STEP
     with open(output, 'w', encoding='utf-8') as file:
-        file.write(f'{size:g}\n')
+        file.write(f'size {size:g}\nsmallest {SMALLEST:g}\nstep {STEP:g}\n')
 
 
 if __name__ == '__main__':

@@ -2,20 +2,26 @@
 // the window with its defaults is in index.html and paints with the first
 // response: the markup of the frame, the caption and every control (the same
 // elements, in the same order, that the page's modules attach to), and window.css
-// with every control's place and size for the wide layout. Run under Node.
+// with every control's place and size for the wide layout; and the page's
+// scripts and style sheets that hold what the description, the print layout or
+// the texts give (a template <name>.in each, "@NAME@" where a value goes: the
+// wide layout's breakpoint, the printout's figures, the notices' texts). Run
+// under Node.
 //
 //   page_markup labels <labels.tsv>
 //       the labels' boxes and lines, for the label font to be fitted to (label_font.py)
-//   page_markup page <index.html template> <label font size file> <index.html> <window.css>
-//       writes the page and its window stylesheet
-//   page_markup check <index.html template> <label font size file> <index.html> <window.css>
-//       fails unless the two files are exactly what "page" writes
+//   page_markup page <source folder> <label font file> <site folder>
+//       writes index.html, window.css and the filled templates into the site folder
+//   page_markup check <source folder> <label font file> <site folder>
+//       fails unless those files are exactly what "page" writes
 
 #include <cstdio>
 #include <exception>
 #include <fstream>
 #include <iostream>
 #include <iterator>
+#include <map>
+#include <sstream>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -24,7 +30,9 @@
 
 #include "form/form1_layout.h"
 #include "form/handlers.h"
+#include "form/print_layout.h"
 #include "form/runner.h"
+#include "form/texts.h"
 #include "window_digest.h"
 
 namespace {
@@ -35,6 +43,12 @@ using form::ControlLayout;
 // Where the template takes the window.
 constexpr std::string_view kWindowMarker = "<!-- the window, written by page_markup -->";
 constexpr std::string_view kTitleMarker = "<title></title>";
+constexpr std::string_view kNoScriptMarker = "<noscript></noscript>";
+constexpr std::string_view kDescriptionMarker = "<meta name=\"description\">";
+
+// The page's files written from a template <name>.in of the same folder.
+constexpr std::string_view kFilledFiles[] = {"notice.js", "layout.js", "export.js", "style.css",
+                                             "touch.css", "tools.css", "print.css", "manifest.webmanifest"};
 
 // The layout that places every control as the description does: from the framed
 // window's width on (its client area and its border).
@@ -196,16 +210,145 @@ std::string Replaced(std::string text, std::string_view marker, const std::strin
 std::string Page(const std::string& templatePath) {
     std::string page = ReadFile(templatePath);
     page = Replaced(page, kTitleMarker, "<title>" + Escaped(form::kWindow.caption, false) + "</title>");
+    page = Replaced(page, kDescriptionMarker,
+                    "<meta name=\"description\"" + Attribute("content", form::text::kPageDescription) + ">");
+    page = Replaced(page, kNoScriptMarker,
+                    "<noscript><p>" + Escaped(form::text::kPageNeedsJavaScript, false) + "</p></noscript>");
     return Replaced(page, kWindowMarker, WindowMarkup());
 }
 
-// The label font size as label_font.py wrote it: a number of pixels.
-std::string LabelFontSize(const std::string& path) {
-    std::string size = ReadFile(path);
-    while (!size.empty() && (size.back() == '\n' || size.back() == '\r' || size.back() == ' ')) size.pop_back();
-    if (size.empty() || size.find_first_not_of("0123456789.") != std::string::npos)
-        throw std::runtime_error("no font size in " + path);
-    return size;
+// What label_font.py wrote: the label font's size, and the smallest size and the
+// step of the page's fitting at run time, each a number of pixels by its name.
+struct LabelFont {
+    std::string size;
+    std::string smallest;
+    std::string step;
+};
+
+LabelFont ReadLabelFont(const std::string& path) {
+    std::map<std::string, std::string> values;
+    std::istringstream lines(ReadFile(path));
+    std::string name;
+    std::string value;
+    while (lines >> name >> value) values[name] = value;
+    LabelFont font;
+    for (auto [field, key] : {std::pair{&font.size, "size"}, std::pair{&font.smallest, "smallest"},
+                              std::pair{&font.step, "step"}}) {
+        const std::string& number = values[key];
+        if (number.empty() || number.find_first_not_of("0123456789.") != std::string::npos)
+            throw std::runtime_error(std::string("no label font ") + key + " in " + path);
+        *field = number;
+    }
+    return font;
+}
+
+// A text as a string of a script: single-quoted, with backslashes, quotes and line breaks escaped.
+std::string ScriptString(std::string_view text) {
+    std::string out = "'";
+    for (const char c : text) {
+        switch (c) {
+            case '\\': out += "\\\\"; break;
+            case '\'': out += "\\'"; break;
+            case '\n': out += "\\n"; break;
+            case '\r': out += "\\r"; break;
+            default: out += c;
+        }
+    }
+    return out + "'";
+}
+
+// A text as a string of a style sheet or of JSON (the texts hold no control characters).
+std::string DoubleQuoted(std::string_view text) {
+    std::string out = "\"";
+    for (const char c : text) {
+        if (c == '"' || c == '\\') out += '\\';
+        out += c;
+    }
+    return out + "\"";
+}
+
+std::string Number(double value) {
+    std::ostringstream out;
+    out << value;
+    return out.str();
+}
+
+std::string Mm(double value) { return Number(value) + "mm"; }
+
+// The notices' texts by kind (notice.js), in the oldest syntax.
+std::string NoticeTexts() {
+    namespace text = form::text;
+    const std::string floor(text::kPageBrowserFloor);
+    const std::pair<std::string_view, std::string> notices[] = {
+        {"fromFile", std::string(text::kPageFromFile)},
+        {"tooOld", std::string(text::kPageTooOldBefore) + floor + std::string(text::kPageTooOldAfter)},
+        {"noWebAssembly",
+         std::string(text::kPageNoWebAssemblyBefore) + floor + std::string(text::kPageNoWebAssemblyAfter)},
+        {"loadFailed", std::string(text::kPageLoadFailed)},
+        {"reload", std::string(text::kPageReload)},
+        {"ended", std::string(text::kPageEnded)},
+    };
+    std::string object = "{";
+    for (const auto& [kind, notice] : notices)
+        object += std::string(object.size() > 1 ? "," : "") + "\n    " + std::string(kind) + ": " + ScriptString(notice);
+    return object + "\n  }";
+}
+
+// The touch layout puts each control in the grid area of its name (touch.css).
+std::string ControlAreas() {
+    std::string css;
+    for (const ControlLayout& control : form::kControls)
+        css += "  [data-control=\"" + std::string(control.name) + "\"] { grid-area: " + std::string(control.name) +
+               "; }\n";
+    return css;
+}
+
+// Every value a template may ask for, by name.
+std::map<std::string, std::string, std::less<>> TemplateValues(const LabelFont& labelFont) {
+    namespace print = form::print;
+    return {
+        {"WINDOW_WIDTH", Px(kWideLayoutFrom)},
+        {"LABEL_FONT_SMALLEST", labelFont.smallest},
+        {"LABEL_FONT_STEP", labelFont.step},
+        {"CONTROL_AREAS", ControlAreas()},
+        {"NOTICE_TEXTS", NoticeTexts()},
+        {"RESTART_TEXT", ScriptString(form::text::kPageRestart)},
+        {"MANIFEST_NAME", DoubleQuoted(form::text::kAppName)},
+        {"MANIFEST_SHORT_NAME", DoubleQuoted(form::text::kAppShortName)},
+        {"MANIFEST_DESCRIPTION", DoubleQuoted(form::text::kAppDescription)},
+        {"PRINTED_CHART_WIDTH", std::to_string(print::kPageChartWidth)},
+        {"PRINTED_CHART_HEIGHT", Number(print::kChartHeight)},
+        {"PAGE_MARGINS", Mm(print::kPageMarginTopMm) + " " + Mm(print::kPageMarginSideMm) + " " +
+                             Mm(print::kPageMarginBottomMm)},
+        {"PAGE_FOOTER", DoubleQuoted(form::text::kPageFooterBefore) + " counter(page) " +
+                            DoubleQuoted(form::text::kPageFooterBetween) + " counter(pages)"},
+    };
+}
+
+// A template with each "@NAME@" replaced by its value; a name without one fails.
+std::string Filled(const std::string& path, const std::map<std::string, std::string, std::less<>>& values) {
+    const std::string text = ReadFile(path);
+    std::string out;
+    std::size_t from = 0;
+    while (true) {
+        const std::size_t at = text.find('@', from);
+        const std::size_t end = at == std::string::npos ? at : text.find('@', at + 1);
+        const std::string_view name =
+            end == std::string::npos ? std::string_view() : std::string_view(text).substr(at + 1, end - at - 1);
+        const bool placeholder = !name.empty() && name.find_first_not_of("ABCDEFGHIJKLMNOPQRSTUVWXYZ_") == std::string_view::npos;
+        if (!placeholder) {
+            if (at == std::string::npos) break;
+            out.append(text, from, at + 1 - from);
+            from = at + 1;
+            continue;
+        }
+        const auto value = values.find(name);
+        if (value == values.end()) throw std::runtime_error(path + " asks for @" + std::string(name) + "@, which has no value");
+        out.append(text, from, at - from);
+        out += value->second;
+        from = end + 1;
+    }
+    return out + text.substr(from);
 }
 
 std::string LabelTable() {
@@ -221,30 +364,41 @@ std::string LabelTable() {
     return table;
 }
 
+// Every file "page" writes, by its path in the site folder, with its text.
+std::vector<std::pair<std::string, std::string>> PageFiles(const std::string& source, const std::string& labelFontPath,
+                                                           const std::string& site) {
+    const LabelFont labelFont = ReadLabelFont(labelFontPath);
+    std::vector<std::pair<std::string, std::string>> files{
+        {site + "/index.html", Page(source + "/index.html")},
+        {site + "/window.css", WindowStylesheet(labelFont.size)},
+    };
+    const auto values = TemplateValues(labelFont);
+    for (const std::string_view name : kFilledFiles)
+        files.emplace_back(site + "/" + std::string(name), Filled(source + "/" + std::string(name) + ".in", values));
+    return files;
+}
+
 int Run(const std::vector<std::string>& arguments) {
     if (arguments.size() == 2 && arguments[0] == "labels") {
         WriteFile(arguments[1], LabelTable());
         return 0;
     }
-    if (arguments.size() == 5 && (arguments[0] == "page" || arguments[0] == "check")) {
-        const std::string page = Page(arguments[1]);
-        const std::string css = WindowStylesheet(LabelFontSize(arguments[2]));
+    if (arguments.size() == 4 && (arguments[0] == "page" || arguments[0] == "check")) {
+        const auto files = PageFiles(arguments[1], arguments[2], arguments[3]);
         if (arguments[0] == "page") {
-            WriteFile(arguments[3], page);
-            WriteFile(arguments[4], css);
+            for (const auto& [path, text] : files) WriteFile(path, text);
             return 0;
         }
         bool same = true;
-        for (const auto& [path, expected] : {std::pair{arguments[3], page}, std::pair{arguments[4], css}}) {
+        for (const auto& [path, expected] : files) {
             if (ReadFile(path) != expected) {
-                std::cerr << path << " is not the window description's: it was changed after the build wrote it\n";
+                std::cerr << path << " is not what the build writes: it was changed after the build wrote it\n";
                 same = false;
             }
         }
         return same ? 0 : 1;
     }
-    std::cerr << "usage: page_markup labels <labels.tsv> | page|check <template> <font size file> <index.html> "
-                 "<window.css>\n";
+    std::cerr << "usage: page_markup labels <labels.tsv> | page|check <source folder> <label font file> <site folder>\n";
     return 2;
 }
 

@@ -40,6 +40,55 @@ function waitingClicks() {
 }
 
 /**
+ * The outcome of a handler run in the module on the fields' present texts.
+ * What the module cannot catch, the engine's own limits (a text longer than
+ * its strings may be), ends the click as running out of memory does.
+ * @param {(readText: import('./types.js').ReadText, decimal: string, group: string)
+ *          => import('./types.js').ClickOutcome} runHandler
+ * @param {Map<string, HTMLInputElement | HTMLTextAreaElement>} fields
+ * @param {import('./types.js').DialogDescriptions} dialogs
+ * @returns {import('./types.js').ClickOutcome}
+ */
+function outcomeOf(runHandler, fields, dialogs) {
+  const separators = formatSeparators();
+  /** @param {string} name */
+  const readText = (name) => (fields.has(name) ? fields.get(name).value : '');
+  try {
+    return runHandler(readText, separators.decimal, separators.group);
+  } catch (error) {
+    return { texts: {}, error: dialogs.outOfMemoryText };
+  }
+}
+
+/**
+ * First focus: the first control in tab order, its whole text selected, unless
+ * the visitor has put the focus somewhere while the module was on its way.
+ * @param {{first: HTMLInputElement}} form
+ */
+function focusFirst(form) {
+  if (document.activeElement === null || document.activeElement === document.body) {
+    form.first.focus();
+    form.first.select();
+  }
+}
+
+/**
+ * The clicks that waited for the module, each as the button's own would have
+ * run, in turn; once one ends in a dialog (or the program), the rest are
+ * dropped, as its modal dialog would have kept them from the window.
+ * @param {Map<string, HTMLButtonElement>} buttons
+ * @param {() => boolean} stopped
+ */
+function runWaitingClicks(buttons, stopped) {
+  const waiting = waitingClicks();
+  document.documentElement.dataset.ready = 'true';
+  for (const name of waiting) {
+    if (stopped()) break;
+    buttons.get(name)?.click();
+  }
+}
+
+/**
  * Runs the window the page holds: its handlers attached, the window's creation
  * run, then the clicks that waited for the module.
  * @param {import('./types.js').SporenieModule} module
@@ -66,40 +115,29 @@ export function startProgram(module) {
     notify('ended');
   }
 
+  /** @param {HTMLButtonElement | null} clicked */
+  const answered = (clicked) => (/** @type {boolean} */ endsProgram) => {
+    dialogOpen = false;
+    if (endsProgram) endProgram();
+    else if (clicked) clicked.focus();
+  };
+
   /**
-   * Runs a handler in the module on the controls' present texts, puts in what
-   * it wrote (each box in one assignment), then opens its dialog, if any.
-   * @param {(readText: import('./types.js').ReadText, decimal: string, group: string)
-   *          => import('./types.js').ClickOutcome} runHandler
+   * Runs a handler in the module, puts in what it wrote (each box in one
+   * assignment), then opens its dialog, if any.
+   * @param {Parameters<typeof outcomeOf>[0]} runHandler
    * @param {HTMLButtonElement | null} clicked
    */
   function run(runHandler, clicked) {
     if (ended || dialogOpen) return;
-    const separators = formatSeparators();
-    /** @param {string} name */
-    const readText = (name) => (fields.has(name) ? fields.get(name).value : '');
-    /** @type {import('./types.js').ClickOutcome} */
-    let outcome;
-    try {
-      outcome = runHandler(readText, separators.decimal, separators.group);
-    } catch (error) {
-      // What the module cannot catch, the engine's own limits (a text longer
-      // than its strings may be), ends the click as running out of memory does.
-      outcome = { texts: {}, error: dialogs.outOfMemoryText };
-    }
+    const outcome = outcomeOf(runHandler, fields, dialogs);
     for (const [name, text] of Object.entries(outcome.texts)) fields.get(name).value = text;
-    if (tools) tools.scheduleChanged();
-    /** @param {boolean} endsProgram */
-    const answered = (endsProgram) => {
-      dialogOpen = false;
-      if (endsProgram) endProgram();
-      else if (clicked) clicked.focus();
-    };
+    if (tools && outcome.scheduleChanged) tools.scheduleChanged();
     const [kind, text] = outcome.message !== undefined ? [dialogs.information, outcome.message]
       : outcome.error !== undefined ? [dialogs.error, outcome.error] : [null, ''];
     if (kind) {
       dialogOpen = true;
-      showDialog(kind, description.dialogCaption, text, answered);
+      showDialog(kind, description.dialogCaption, text, answered(clicked));
     }
   }
 
@@ -111,21 +149,7 @@ export function startProgram(module) {
   fitLabelFont(form.client, labelControls.map((control, i) => ({ control, label: form.labels[i] })));
   tools = startScheduleTools(module, description, formatSeparators);
   tools.openLink();
-
-  // First focus: the first control in tab order, its whole text selected, unless
-  // the visitor has put the focus somewhere while the module was on its way.
-  if (document.activeElement === null || document.activeElement === document.body) {
-    form.first.focus();
-    form.first.select();
-  }
-  const waiting = waitingClicks();
-  document.documentElement.dataset.ready = 'true';
-  // Each waiting click runs as the button's own would have, in turn; once one
-  // ends in a dialog, the rest are dropped, as its modal dialog would have kept
-  // them from the window.
-  for (const name of waiting) {
-    if (dialogOpen || ended) break;
-    form.buttons.get(name)?.click();
-  }
+  focusFirst(form);
+  runWaitingClicks(form.buttons, () => dialogOpen || ended);
   keepForOffline();
 }

@@ -1,100 +1,119 @@
-// A link to the page that opens the same four inputs: the fragment (never sent
-// to a server, and served by the offline copy like the plain address) holds
-// the texts as typed, percent-encoded UTF-8, with the sharer's decimal
-// separator and a version:
-//   #v=1&d=,&vklad=113%2C4&urok=1&obdobie=polrok&pocet=60
-// Opening one puts the texts back as they were typed; nothing in it is ever
-// interpreted but as the text of a field.
+// A link to the page that opens the same four inputs. The module writes and
+// reads the link's fragment (the texts as typed, with the sharer's decimal
+// separator); this only offers the link and reads location.hash.
 
-const VERSION = '1';
+import { element } from './dom.js';
 
-// The inputs by the fragment's keys and the fields that hold them.
-export const INPUT_KEYS = /** @type {const} */ ([
-  ['vklad', 'Edit1'], ['urok', 'Edit2'], ['obdobie', 'ComboBox1'], ['pocet', 'Edit3'],
-]);
+/** @param {string} name */
+const field = (name) => /** @type {HTMLInputElement | HTMLTextAreaElement | null} */ (document.getElementById(name));
+
+/** @param {string} name */
+const readText = (name) => (field(name) ? field(name).value : '');
 
 /**
- * The text with every lone surrogate replaced by U+FFFD, which the encoding
- * below cannot take.
- * @param {string} text
+ * The read-only field that shows the link where it can be neither shared nor
+ * copied, hidden until then.
+ * @param {import('./types.js').PageTexts} texts
  */
-export function wellFormed(text) {
-  let result = '';
-  let from = 0;
-  for (let i = 0; i < text.length; i += 1) {
-    const unit = text.charCodeAt(i);
-    if (unit >= 0xd800 && unit <= 0xdbff) {
-      const next = i + 1 < text.length ? text.charCodeAt(i + 1) : 0;
-      if (next >= 0xdc00 && next <= 0xdfff) {
-        i += 1;
-        continue;
-      }
-    } else if (unit < 0xdc00 || unit > 0xdfff) {
-      continue;
+export function createAddressBox(texts) {
+  const box = element('p', 'share-address');
+  box.hidden = true;
+  const label = element('label');
+  label.htmlFor = 'share-address';
+  label.textContent = texts.linkHere;
+  const address = element('input');
+  address.id = 'share-address';
+  address.type = 'text';
+  address.readOnly = true;
+  address.spellcheck = false;
+  box.append(label, address);
+  return {
+    box,
+    /** @param {string} link */
+    show(link) {
+      address.value = link;
+      box.hidden = false;
+      address.focus();
+      address.select();
+    },
+  };
+}
+
+/**
+ * Offers the link to the present inputs: to the share sheet where there is one,
+ * else to the clipboard, else in the address box.
+ * @param {import('./types.js').SporenieModule} module
+ * @param {{texts: import('./types.js').PageTexts, caption: string, decimal: string,
+ *          say: (text: string) => void, addressBox: ReturnType<typeof createAddressBox>}} where
+ */
+export function shareLink(module, { texts, caption, decimal, say, addressBox }) {
+  addressBox.box.hidden = true;
+  const link = module.shareAddress(location.href, readText, decimal);
+  const showAddress = () => addressBox.show(link);
+  const copyAddress = () => {
+    if (navigator.clipboard && navigator.clipboard.writeText) {
+      navigator.clipboard.writeText(link).then(() => say(texts.linkCopied), showAddress);
+    } else {
+      showAddress();
     }
-    result += `${text.slice(from, i)}\ufffd`;
-    from = i + 1;
+  };
+  if (typeof navigator.share === 'function') {
+    navigator.share({ title: caption, url: link }).catch((error) => {
+      if (!(error && error.name === 'AbortError')) copyAddress();
+    });
+  } else {
+    copyAddress();
   }
-  return result + text.slice(from);
 }
 
 /**
- * The page's address with a fragment holding the texts.
- * @param {string} page the page's address; any fragment of it is dropped
- * @param {Object<string, string>} texts each field's text by the field's name
- * @param {string} decimal the decimal separator the texts are written with
+ * Opens links: the four fields get a link's texts (or the defaults, where the
+ * fragment holds none), and the schedule is computed once, as a click on
+ * "Prepočítaj" would, where that opens no dialog; else the texts alone stay.
+ * @param {import('./types.js').SporenieModule} module
+ * @param {() => {decimal: string, group: string}} separators the browser's, as at a click
+ * @param {() => void} computed after the schedule has been computed from a link
  */
-export function shareAddress(page, texts, decimal) {
-  const encode = (/** @type {string} */ text) => encodeURIComponent(wellFormed(text));
-  // A comma or a point stands as it is: both may stand in a fragment.
-  const parts = [`v=${VERSION}`, `d=${encode(decimal).replace(/%2C/g, ',')}`];
-  for (const [key, name] of INPUT_KEYS) parts.push(`${key}=${encode(texts[name])}`);
-  return `${page.split('#')[0]}#${parts.join('&')}`;
-}
-
-/**
- * The texts a fragment holds, each field's by its name, with the separator they
- * were written with; null for a fragment that holds none (no fragment, another
- * version, a key missing or a value that does not decode).
- * @param {string} fragment location.hash, '#' included or not
- * @returns {{texts: Object<string, string>, decimal: string} | null}
- */
-export function readFragment(fragment) {
-  /** @type {Map<string, string>} */
-  const values = new Map();
-  for (const part of fragment.replace(/^#/, '').split('&')) {
-    const equals = part.indexOf('=');
-    if (equals < 0) continue;
-    const key = part.slice(0, equals);
-    if (values.has(key)) continue;
-    try {
-      values.set(key, decodeURIComponent(part.slice(equals + 1)));
-    } catch (error) {
-      return null;
+export function startOpeningLinks(module, separators, computed) {
+  /** @param {boolean} atStart */
+  function open(atStart) {
+    if (document.querySelector('dialog[open]')) return;
+    const { decimal, group } = separators();
+    const inputs = module.linkInputs(location.hash, decimal, group);
+    if (!inputs.shared && atStart) return;
+    for (const [name, text] of Object.entries(inputs.texts)) {
+      const target = field(name);
+      if (!target) continue;
+      target.value = text;
+      target.dispatchEvent(new Event('input', { bubbles: true }));
     }
+    if (inputs.shared) computeQuietly(module, decimal, group, computed);
   }
-  if (values.get('v') !== VERSION || !values.has('d')) return null;
-  /** @type {Object<string, string>} */
-  const texts = {};
-  for (const [key, name] of INPUT_KEYS) {
-    if (!values.has(key)) return null;
-    texts[name] = values.get(key);
-  }
-  return { texts, decimal: values.get('d') };
+  const onHashChange = () => open(false);
+  window.addEventListener('hashchange', onHashChange);
+  return {
+    /** At start, before the first focus: the inputs of the address's link, if any. */
+    openLink: () => open(true),
+    end: () => window.removeEventListener('hashchange', onHashChange),
+  };
 }
 
 /**
- * A number as the sharer's separator makes it (blanks and controls around it,
- * a sign, digits on either side of the separator or both, an exponent) written
- * with the opener's separator where the sharer's differs; any other text as it is.
- * @param {string} text
- * @param {string} from the sharer's separator
- * @param {string} to the opener's separator
+ * A click on "Prepočítaj" that opens no dialog: its texts put in where it
+ * would open none.
+ * @param {import('./types.js').SporenieModule} module
+ * @param {string} decimal
+ * @param {string} group
+ * @param {() => void} computed
  */
-export function withSeparator(text, from, to) {
-  if (from === to || from.length !== 1 || !/^[.,]$/.test(from)) return text;
-  const separator = from === ',' ? ',' : '\\.';
-  const number = new RegExp(
-    `^[\\x01-\\x20]*[+-]?(\\d+${separator}\\d*|${separator}\\d+)([eE][+-]?\\d+)?[\\x01-\\x20]*$`);
-  return number.test(text) ? text.replace(from, to) : text;
+function computeQuietly(module, decimal, group, computed) {
+  let outcome = null;
+  try {
+    outcome = module.quietClick('Button1', readText, decimal, group);
+  } catch (error) {
+    outcome = null;  // beyond the engine's limits: the texts alone stay
+  }
+  if (!outcome) return;
+  for (const [name, text] of Object.entries(outcome.texts)) if (field(name)) field(name).value = text;
+  if (outcome.scheduleChanged) computed();
 }

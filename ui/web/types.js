@@ -44,6 +44,8 @@
  * @property {DialogButtonDescription[]} buttons in the order they stand
  * @property {number} defaultButton the index of the button Enter presses while no button has the focus
  * @property {boolean} dismissEndsProgram what Escape and closing the dialog do
+ * @property {string} symbolName the accessible name of the error symbol
+ * @property {string} textName the accessible name of the dialog's text
  */
 
 /**
@@ -59,6 +61,7 @@
  * @property {Object<string, string>} texts
  * @property {string} [message] the information message's text
  * @property {string} [error] the error dialog's text
+ * @property {boolean} [scheduleChanged] a schedule began afresh (the chart and the table follow it)
  */
 
 /**
@@ -87,7 +90,6 @@
 /**
  * The last click's schedule, as the block beside the window needs it.
  * @typedef {object} ScheduleSummary
- * @property {number} version changes with every schedule kept
  * @property {number} periods
  * @property {string} title the inputs as typed: "Sporenie: vklad 113,4 €, ..."
  * @property {string} chartName the chart's accessible name
@@ -102,17 +104,42 @@
  */
 
 /**
+ * The texts of the block beside the window.
+ * @typedef {object} PageTexts
+ * @property {string} tools the block's accessible name
+ * @property {string} csvFileName
+ * @property {string} copied
+ * @property {string} notCopied
+ * @property {string} linkCopied
+ * @property {string} linkHere
+ */
+
+/**
+ * The inputs a link opens: the fragment's texts in the opener's separators, or
+ * the window's defaults where it holds none (shared false).
+ * @typedef {object} LinkInputs
+ * @property {boolean} shared
+ * @property {Object<string, string>} texts by field name
+ */
+
+/**
  * The module, as createSporenie() resolves it.
  * @typedef {object} SporenieModule
  * @property {() => WindowDescription} windowDescription
  * @property {() => string} windowDigest the description's fingerprint, as the page's window carries it
  * @property {() => DialogDescriptions} dialogDescriptions
+ * @property {() => PageTexts} pageTexts
+ * @property {() => {name: string, caption: string}[]} pageCommands the tools' buttons, in order
+ * @property {() => Object<string, boolean>} pageCommandsEnabled whether each can be chosen now, by name
  * @property {(readText: ReadText, decimal: string, group: string) => ClickOutcome} createWindow
  * @property {(button: string, readText: ReadText, decimal: string, group: string) => ClickOutcome} click
  * @property {(button: string, readText: ReadText, decimal: string, group: string) => ClickOutcome | null} quietClick
  *   a click that opens no dialog: null, and nothing changed, where it would
  * @property {() => ScheduleSummary} scheduleSummary
  * @property {(period: number) => string} periodReadout
+ * @property {(page: string, readText: ReadText, decimal: string) => string} shareAddress
+ *   the page's address with a fragment holding the four inputs' texts
+ * @property {(fragment: string, decimal: string, group: string) => LinkInputs} linkInputs
  * @property {() => ScheduleTable} scheduleTable
  * @property {() => string} scheduleTabSeparated
  * @property {() => Uint8Array} scheduleCsv the CSV file's bytes

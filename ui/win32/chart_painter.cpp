@@ -115,8 +115,9 @@ std::unique_ptr<Gdiplus::Pen> PenFor(Ink ink, form::chart::Stroke stroke, double
     auto pen = std::make_unique<Gdiplus::Pen>(ColourOf(ink), static_cast<Gdiplus::REAL>(width));
     pen->SetLineJoin(Gdiplus::LineJoinRound);
     if (stroke == form::chart::Stroke::Dashed) {
-        const Gdiplus::REAL dashes[] = {3, 2};  // in line widths
-        pen->SetDashPattern(dashes, 2);
+        Gdiplus::REAL dashes[std::size(form::chart::kDashPattern)];
+        for (std::size_t i = 0; i < std::size(dashes); ++i) dashes[i] = static_cast<Gdiplus::REAL>(form::chart::kDashPattern[i]);
+        pen->SetDashPattern(dashes, static_cast<INT>(std::size(dashes)));
     }
     return pen;
 }

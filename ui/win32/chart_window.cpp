@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "form/dialogs.h"
+#include "form/texts.h"
 #include "win32/chart_painter.h"
 #include "win32/context_menus.h"
 #include "win32/owned_window.h"
@@ -186,13 +187,6 @@ constexpr DWORD kFrameStyle = WS_OVERLAPPEDWINDOW | WS_CLIPCHILDREN;
 constexpr SIZE kFirstClientSize{800, 500};
 constexpr SIZE kSmallestViewSize{200, 150};
 
-constexpr char kSaveImageItem[] = "Uložiť ako &obrázok…";
-constexpr char kSaveImageTitle[] = "Uložiť ako obrázok";
-constexpr char kDefaultImageName[] = "graf-sporenia.png";
-constexpr char kImageFilter[] = "Obrázok PNG (*.png)";
-constexpr char kNotSaved[] = "Súbor sa nepodarilo uložiť: ";
-constexpr char kImageNotMade[] = "obrázok sa nepodarilo vytvoriť.";
-
 HINSTANCE Instance() { return GetModuleHandleW(nullptr); }
 
 void RegisterClasses(WNDPROC frameProc, WNDPROC viewProc) {
@@ -223,8 +217,8 @@ void RegisterClasses(WNDPROC frameProc, WNDPROC viewProc) {
     }
 }
 
-std::optional<form::chart::CursorKey> CursorKeyOf(WPARAM key) {
-    using K = form::chart::CursorKey;
+std::optional<form::chart::Key> ChartKeyOf(WPARAM key) {
+    using K = form::chart::Key;
     switch (key) {
     case VK_LEFT: return K::Left;
     case VK_RIGHT: return K::Right;
@@ -232,6 +226,7 @@ std::optional<form::chart::CursorKey> CursorKeyOf(WPARAM key) {
     case VK_END: return K::End;
     case VK_PRIOR: return K::PageUp;
     case VK_NEXT: return K::PageDown;
+    case VK_ESCAPE: return K::Escape;
     default: return std::nullopt;
     }
 }
@@ -241,7 +236,7 @@ bool AnyModifier() { return GetKeyState(VK_CONTROL) < 0 || GetKeyState(VK_MENU) 
 }  // namespace
 
 ChartWindow::ChartWindow(const form::ScheduleRows& rows, DialogFunction showDialog, MessageFontSource readMessageFont)
-    : rows_(rows), showDialog_(std::move(showDialog)), readMessageFont_(std::move(readMessageFont)) {
+    : chart_(rows), showDialog_(std::move(showDialog)), readMessageFont_(std::move(readMessageFont)) {
     // Screen readers reach the chart's accessible object through COM.
     comStarted_ = SUCCEEDED(CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED));
     RegisterClasses(OwnedWindowProc<ChartWindow, &ChartWindow::frame_, &ChartWindow::HandleFrameMessage>,
@@ -254,7 +249,8 @@ ChartWindow::ChartWindow(const form::ScheduleRows& rows, DialogFunction showDial
     if (frame_ == nullptr) return;
     CreateWindowExW(0, kViewClass, title.c_str(), WS_CHILD | WS_VISIBLE | WS_TABSTOP, 0, 0, kFirstClientSize.cx,
                     kFirstClientSize.cy, frame_, nullptr, Instance(), this);
-    LayOut();
+    const SIZE size = ViewSize();
+    chart_.Resize(size.cx, size.cy, ChartMeasure(readMessageFont_().lfFaceName));
 }
 
 ChartWindow::~ChartWindow() {
@@ -284,30 +280,27 @@ void ChartWindow::ShowBeside(HWND main) {
 }
 
 void ChartWindow::RowsChanged() {
-    const bool hadCursor = cursor_.has_value();
-    cursor_.reset();
-    LayOut();
+    const SIZE size = ViewSize();
+    const bool hadCursor = chart_.RowsChanged(size.cx, size.cy, ChartMeasure(readMessageFont_().lfFaceName));
     if (view_ == nullptr) return;
     InvalidateRect(view_, nullptr, FALSE);
     NotifyWinEvent(EVENT_OBJECT_DESCRIPTIONCHANGE, view_, OBJID_CLIENT, CHILDID_SELF);
     if (hadCursor) NotifyWinEvent(EVENT_OBJECT_VALUECHANGE, view_, OBJID_CLIENT, CHILDID_SELF);
 }
 
-void ChartWindow::LayOut() {
+SIZE ChartWindow::ViewSize() const {
     RECT client{};
     if (view_ != nullptr) GetClientRect(view_, &client);
-    picture_ = form::chart::Layout(rows_, client.right, client.bottom, ChartMeasure(readMessageFont_().lfFaceName));
-    overlay_ = cursor_ ? form::chart::CursorOverlay(picture_, rows_, *cursor_) : form::chart::Picture{};
+    return {client.right, client.bottom};
 }
 
-std::string ChartWindow::Readout() const {
-    return cursor_ && *cursor_ <= rows_.Periods() ? form::PeriodReadout(rows_, *cursor_) : std::string();
-}
+std::string ChartWindow::Readout() const { return chart_.Readout(); }
 
 void ChartWindow::SetCursor(std::optional<std::size_t> period) {
-    if (period == cursor_) return;
-    cursor_ = period;
-    overlay_ = cursor_ ? form::chart::CursorOverlay(picture_, rows_, *cursor_) : form::chart::Picture{};
+    if (chart_.SetCursor(period)) CursorChanged();
+}
+
+void ChartWindow::CursorChanged() {
     if (view_ == nullptr) return;
     InvalidateRect(view_, nullptr, FALSE);
     NotifyWinEvent(EVENT_OBJECT_VALUECHANGE, view_, OBJID_CLIENT, CHILDID_SELF);
@@ -316,34 +309,31 @@ void ChartWindow::SetCursor(std::optional<std::size_t> period) {
 std::optional<std::wstring> ChartWindow::SaveImage(const std::wstring& path) const {
     RECT client{};
     GetClientRect(view_, &client);
-    const auto png = ChartPng(rows_, client.right, client.bottom, std::nullopt, readMessageFont_().lfFaceName);
-    if (!png) return Utf8ToWide(kImageNotMade);
+    const auto png = ChartPng(Rows(), client.right, client.bottom, std::nullopt, readMessageFont_().lfFaceName);
+    if (!png) return Utf8ToWide(form::text::kImageNotMade);
     return SaveWhole(path, std::string_view(reinterpret_cast<const char*>(png->data()), png->size()));
 }
 
 HMENU ChartWindow::CreateContextMenu() const {
     const HMENU menu = CreatePopupMenu();
-    AppendMenuW(menu, MF_STRING | (rows_.Empty() ? MF_GRAYED : MF_ENABLED), kSaveImageCommand,
-                Utf8ToWide(kSaveImageItem).c_str());
-    AppendMenuW(menu, MF_SEPARATOR, 0, nullptr);
-    AppendScheduleItems(menu, rows_);
+    AppendCommands(menu, form::kChartMenu, Rows());
     return menu;
 }
 
 bool ChartWindow::RunCommand(UINT command) {
-    if (command == kSaveImageCommand) {
+    if (CommandOfMenu(command) == form::CommandId::SaveImage) {
         AskAndSaveImage();
         return true;
     }
-    return RunScheduleCommand(frame_, command, rows_, ExportSurroundings{showDialog_});
+    return RunScheduleCommand(frame_, command, Rows(), ExportSurroundings{showDialog_});
 }
 
 void ChartWindow::AskAndSaveImage() {
-    std::wstring file = Utf8ToWide(kDefaultImageName);
+    std::wstring file = Utf8ToWide(form::text::kImageFileName);
     file.resize(32768, L'\0');
     // The filter: its name, then its pattern, each ending with a null, and one more at the end.
-    const std::wstring filter = Utf8ToWide(kImageFilter) + std::wstring(L"\0*.png\0", 7);
-    const std::wstring title = Utf8ToWide(kSaveImageTitle);
+    const std::wstring filter = Utf8ToWide(form::text::kImageFileType) + std::wstring(L"\0*.png\0", 7);
+    const std::wstring title = Utf8ToWide(form::text::kSaveImageTitle);
     OPENFILENAMEW dialog{};
     dialog.lStructSize = sizeof dialog;
     dialog.hwndOwner = frame_;
@@ -357,7 +347,7 @@ void ChartWindow::AskAndSaveImage() {
     const std::wstring path = file.c_str();
     if (const auto reason = SaveImage(path)) {
         const DialogRequest request{frame_, &form::kInformation, Utf8ToWide(form::chart::kAccessibleName),
-                                    Utf8ToWide(kNotSaved) + *reason, readMessageFont_()};
+                                    Utf8ToWide(form::text::kSaveFailed) + *reason, readMessageFont_()};
         showDialog_(request);
     }
 }
@@ -391,9 +381,11 @@ LRESULT ChartWindow::HandleFrameMessage(UINT message, WPARAM wParam, LPARAM lPar
 LRESULT ChartWindow::HandleViewMessage(UINT message, WPARAM wParam, LPARAM lParam) {
     const HWND view = view_;
     switch (message) {
-    case WM_SIZE:
-        LayOut();
+    case WM_SIZE: {
+        const SIZE size = ViewSize();
+        chart_.Resize(size.cx, size.cy, ChartMeasure(readMessageFont_().lfFaceName));
         return 0;
+    }
     case WM_ERASEBKGND:
         return 1;  // the painting covers it all
     case WM_PAINT:
@@ -418,7 +410,7 @@ LRESULT ChartWindow::HandleViewMessage(UINT message, WPARAM wParam, LPARAM lPara
         ClientToScreen(view, &at);
         if (at.x == pointer_.x && at.y == pointer_.y) return 0;
         pointer_ = at;
-        if (const auto period = form::chart::PeriodAt(picture_, static_cast<short>(LOWORD(lParam)))) SetCursor(period);
+        if (chart_.PointerAt(static_cast<short>(LOWORD(lParam)))) CursorChanged();
         return 0;
     }
     case WM_LBUTTONDOWN:
@@ -454,13 +446,13 @@ LRESULT ChartWindow::HandleViewMessage(UINT message, WPARAM wParam, LPARAM lPara
 
 bool ChartWindow::OnKey(WPARAM key) {
     if (AnyModifier()) return false;
-    if (key == VK_ESCAPE) {
-        SendMessageW(frame_, WM_CLOSE, 0, 0);
-        return true;
+    const auto chartKey = ChartKeyOf(key);
+    if (!chartKey) return false;
+    switch (chart_.Press(*chartKey)) {
+    case form::chart::KeyOutcome::CursorChanged: CursorChanged(); break;
+    case form::chart::KeyOutcome::Close: SendMessageW(frame_, WM_CLOSE, 0, 0); break;
+    case form::chart::KeyOutcome::Unchanged: break;
     }
-    const auto cursorKey = CursorKeyOf(key);
-    if (!cursorKey) return false;
-    SetCursor(form::chart::MoveCursor(cursor_, *cursorKey, rows_.Periods()));
     return true;
 }
 
@@ -485,11 +477,11 @@ void ChartWindow::Paint() {
     FillRect(memory, &client, background);
     DeleteObject(background);
     const std::wstring family = readMessageFont_().lfFaceName;
-    PaintPicture(memory, {0, 0}, picture_, family);
-    PaintPicture(memory, {0, 0}, overlay_, family);
-    if (GetFocus() == view_ && !cursor_ && picture_.periods > 0) {
+    PaintPicture(memory, {0, 0}, chart_.Base(), family);
+    PaintPicture(memory, {0, 0}, chart_.Overlay(), family);
+    if (GetFocus() == view_ && !chart_.Cursor() && chart_.Base().periods > 0) {
         // Where the keyboard is: a dotted frame round the plot until a period is chosen.
-        const auto& plot = picture_.plot;
+        const auto& plot = chart_.Base().plot;
         RECT around{static_cast<LONG>(plot.left) - 2, static_cast<LONG>(plot.top) - 2,
                     static_cast<LONG>(plot.Right()) + 3, static_cast<LONG>(plot.Bottom()) + 3};
         DrawFocusRect(memory, &around);

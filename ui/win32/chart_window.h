@@ -19,7 +19,7 @@
 #include <optional>
 #include <string>
 
-#include "form/chart.h"
+#include "form/chart_view.h"
 #include "form/schedule_rows.h"
 #include "win32/message_dialog.h"
 #include "win32/window_font.h"
@@ -46,13 +46,13 @@ public:
     // The rows changed (a click on "Prepočítaj"): the cursor goes, all is laid out again.
     void RowsChanged();
 
-    std::optional<std::size_t> Cursor() const { return cursor_; }
+    std::optional<std::size_t> Cursor() const { return chart_.Cursor(); }
     void SetCursor(std::optional<std::size_t> period);
     std::string Readout() const;  // empty without a chosen period
 
     // The chart as laid out for the view's present size, without the cursor.
-    const form::chart::Picture& Picture() const { return picture_; }
-    const form::ScheduleRows& Rows() const { return rows_; }
+    const form::chart::Picture& Picture() const { return chart_.Base(); }
+    const form::ScheduleRows& Rows() const { return chart_.Rows(); }
 
     // Writes the chart as shown, without the cursor, to a PNG file under path:
     // whole or not at all (a temporary file in the same folder, renamed when
@@ -67,20 +67,18 @@ public:
 private:
     LRESULT HandleFrameMessage(UINT message, WPARAM wParam, LPARAM lParam);
     LRESULT HandleViewMessage(UINT message, WPARAM wParam, LPARAM lParam);
-    void LayOut();
+    SIZE ViewSize() const;
+    void CursorChanged();
     void Paint();
     bool OnKey(WPARAM key);
     void ShowContextMenu(LPARAM at);
     void AskAndSaveImage();
 
-    const form::ScheduleRows& rows_;
+    form::chart::View chart_;
     DialogFunction showDialog_;
     MessageFontSource readMessageFont_;
     HWND frame_ = nullptr;
     HWND view_ = nullptr;
-    form::chart::Picture picture_;
-    form::chart::Picture overlay_;
-    std::optional<std::size_t> cursor_;
     POINT pointer_{};  // where the pointer was last seen, on the screen
     ChartAccessible* accessible_ = nullptr;  // made on the first question, held until the view goes
     bool comStarted_ = false;

@@ -4,7 +4,7 @@
 
 #include <algorithm>
 
-#include "win32/schedule_export.h"
+#include "form/texts.h"
 #include "win32/utf.h"
 
 namespace win32 {
@@ -12,24 +12,21 @@ namespace {
 
 struct EditItem {
     UINT command;
-    const char* text;
+    std::string_view text;  // empty: a separator
 };
 
 // The read-only edit's items, as the system's Slovak menu names them.
 constexpr EditItem kEditItems[] = {
-    {kUndoCommand, "&Späť"},       {0, nullptr},
-    {kCutCommand, "Vys&trihnúť"},  {kCopyCommand, "&Kopírovať"}, {kPasteCommand, "&Prilepiť"},
-    {kDeleteCommand, "O&dstrániť"}, {0, nullptr},
-    {kSelectAllCommand, "&Vybrať všetko"},
+    {kUndoCommand, form::text::kEditUndo},        {0, {}},
+    {kCutCommand, form::text::kEditCut},          {kCopyCommand, form::text::kEditCopy},
+    {kPasteCommand, form::text::kEditPaste},      {kDeleteCommand, form::text::kEditDelete},
+    {0, {}},                                      {kSelectAllCommand, form::text::kEditSelectAll},
 };
 
 // Context menus shown so far on this thread.
 thread_local unsigned g_menusShown = 0;
 
-constexpr char kChartItem[] = "&Graf…\tCtrl+G";
-constexpr char kSystemMenuChartItem[] = "&Graf…";
-
-void AppendItem(HMENU menu, UINT command, const char* text, bool enabled) {
+void AppendItem(HMENU menu, UINT command, std::string_view text, bool enabled) {
     AppendMenuW(menu, MF_STRING | (enabled ? MF_ENABLED : MF_GRAYED), command, Utf8ToWide(text).c_str());
 }
 
@@ -73,15 +70,12 @@ HMENU CreateMemo1Menu(HWND memo, const form::ScheduleRows& rows) {
 
     const HMENU menu = CreatePopupMenu();
     for (const EditItem& item : kEditItems) {
-        if (item.text == nullptr)
+        if (item.text.empty())
             AppendMenuW(menu, MF_SEPARATOR, 0, nullptr);
         else
             AppendItem(menu, item.command, item.text, enabled(item.command));
     }
-    AppendMenuW(menu, MF_SEPARATOR, 0, nullptr);
-    AppendItem(menu, kOpenChartCommand, kChartItem, true);
-    AppendMenuW(menu, MF_SEPARATOR, 0, nullptr);
-    AppendScheduleItems(menu, rows);
+    AppendCommands(menu, form::kMemo1Menu, rows);
     TidySeparators(menu);
     return menu;
 }
@@ -140,10 +134,13 @@ void AddChartToSystemMenu(HWND window) {
     int position = GetMenuItemCount(system);
     for (int i = 0; i < GetMenuItemCount(system); ++i)
         if (GetMenuItemID(system, i) == SC_CLOSE) position = i > 0 && IsSeparator(system, i - 1) ? i - 1 : i;
-    const std::wstring text = Utf8ToWide(kSystemMenuChartItem);
-    // Both at the separator's place: "Graf…" ahead of it, then a separator ahead of "Graf…".
-    InsertMenuW(system, static_cast<UINT>(position), MF_BYPOSITION | MF_STRING, kOpenChartCommand, text.c_str());
+    // All at the separator's place, ahead of it: a separator, then the commands.
     InsertMenuW(system, static_cast<UINT>(position), MF_BYPOSITION | MF_SEPARATOR, 0, nullptr);
+    for (const form::MenuEntry& entry : form::MenuAt(form::kSystemMenu)) {
+        const std::wstring text = Utf8ToWide(form::MenuText(*entry.command, false));
+        InsertMenuW(system, static_cast<UINT>(++position), MF_BYPOSITION | MF_STRING, MenuCommandOf(entry.command->id),
+                    text.c_str());
+    }
 }
 
 }  // namespace win32

@@ -9,24 +9,24 @@
 #include <functional>
 
 #include "form/schedule_rows.h"
+#include "win32/commands.h"
 
 namespace win32 {
 
-// The items' command identifiers, clear of the window's own and of the schedule's.
-// The chart's command has its four low bits clear, as a system menu item's must.
+// The edit items' command identifiers, clear of the window's own and of the
+// teaching tools' (win32/commands.h).
 inline constexpr UINT kUndoCommand = 0x7001;
 inline constexpr UINT kCutCommand = 0x7002;
 inline constexpr UINT kCopyCommand = 0x7003;
 inline constexpr UINT kPasteCommand = 0x7004;
 inline constexpr UINT kDeleteCommand = 0x7005;
 inline constexpr UINT kSelectAllCommand = 0x7006;
-inline constexpr UINT kOpenChartCommand = 0x7010;
-inline constexpr UINT kSaveImageCommand = 0x7020;
 
 // Memo1's menu for the read-only box memo: "Späť", "Vystrihnúť", "Kopírovať",
 // "Prilepiť", "Odstrániť", "Vybrať všetko" (only copying a selection and selecting
-// what is not yet all selected are enabled), "Graf…" with its key Ctrl+G, and the
-// schedule's three items for rows. The caller destroys it.
+// what is not yet all selected are enabled), then the commands of Memo1's menu
+// for rows ("Graf…" with its key Ctrl+G, the schedule's three). The caller
+// destroys it.
 HMENU CreateMemo1Menu(HWND memo, const form::ScheduleRows& rows);
 
 // Carries out one of the standard items on the edit control; false if command is
@@ -51,7 +51,8 @@ LRESULT MenuKeyReleased(HWND window, const std::function<LRESULT()>& defaultHand
 // separators at either end, are dropped first.
 UINT TrackContextMenu(HMENU menu, HWND owner, POINT place);
 
-// Adds "Graf…" to window's system menu, before its last separator and "Zavrieť".
+// Adds the system menu's commands ("Graf…") to window's, after a separator,
+// before its last separator and "Zavrieť".
 void AddChartToSystemMenu(HWND window);
 
 }  // namespace win32

@@ -20,8 +20,6 @@
 namespace win32 {
 namespace {
 
-using form::text::kPrintFailed;
-using form::text::kSaveFailed;
 
 // The system's text for an error code, without its closing line break.
 std::wstring Reason(DWORD error) {
@@ -32,7 +30,7 @@ std::wstring Reason(DWORD error) {
     std::wstring text = length > 0 && buffer != nullptr ? std::wstring(buffer, length) : std::wstring();
     LocalFree(buffer);
     while (!text.empty() && (text.back() == L'\r' || text.back() == L'\n' || text.back() == L' ')) text.pop_back();
-    if (text.empty()) text = L"chyba " + std::to_wstring(error);
+    if (text.empty()) text = Utf8ToWide(form::text::kErrorNumber) + std::to_wstring(error);
     return text;
 }
 
@@ -72,20 +70,12 @@ void Tell(const DialogFunction& showDialog, HWND owner, std::string_view prefix,
     if (showDialog(request) == form::Outcome::EndProgram) ExitProcess(0);
 }
 
-bool EndsInSeparator(HMENU menu) {
-    const int count = GetMenuItemCount(menu);
-    if (count <= 0) return true;  // nothing to set the items apart from
-    MENUITEMINFOW item{};
-    item.cbSize = sizeof item;
-    item.fMask = MIIM_FTYPE;
-    return GetMenuItemInfoW(menu, static_cast<UINT>(count - 1), TRUE, &item) && (item.fType & MFT_SEPARATOR) != 0;
-}
-
 void SaveCsv(HWND owner, const form::ScheduleRows& rows, const ExportSurroundings& surroundings) {
     const std::optional<std::wstring> path = surroundings.askCsvPath(owner);
     if (!path) return;
     const std::string csv = form::Csv(form::BuildTable(rows), rows.settings);
-    if (const auto reason = SaveWhole(*path, csv)) Tell(surroundings.showDialog, owner, kSaveFailed, *reason);
+    if (const auto reason = SaveWhole(*path, csv))
+        Tell(surroundings.showDialog, owner, form::text::kSaveFailed, *reason);
 }
 
 // ------------------------------------------------------------------ printing
@@ -257,23 +247,24 @@ private:
 }  // namespace
 
 void AppendScheduleItems(HMENU menu, const form::ScheduleRows& rows) {
-    if (!EndsInSeparator(menu)) AppendMenuW(menu, MF_SEPARATOR, 0, nullptr);
-    const UINT state = MF_STRING | (rows.Empty() ? MF_GRAYED : MF_ENABLED);
-    AppendMenuW(menu, state, kCopyTableCommand, Utf8ToWide("Kopírovať ako tabuľku").c_str());
-    AppendMenuW(menu, state, kSaveCsvCommand, Utf8ToWide("Uložiť ako CSV…").c_str());
-    AppendMenuW(menu, state, kPrintCommand, Utf8ToWide("Tlačiť…").c_str());
+    std::vector<form::MenuEntry> schedule;
+    for (const form::MenuEntry& entry : form::MenuAt(form::kChartMenu))
+        if (entry.command->group == form::CommandOf(form::CommandId::CopyTable).group)
+            schedule.push_back({entry.command, false});
+    AppendEntries(menu, schedule, rows, true);
 }
 
 std::optional<std::wstring> AskCsvPath(HWND owner) {
     std::wstring file(32768, L'\0');
-    constexpr std::wstring_view kDefaultName = L"sporenie.csv";
-    std::copy(kDefaultName.begin(), kDefaultName.end(), file.begin());
-    const std::wstring title = Utf8ToWide("Uložiť ako CSV");
-    static constexpr wchar_t kFilter[] = L"CSV (*.csv)\0*.csv\0";
+    const std::wstring defaultName = Utf8ToWide(form::text::kCsvFileName);
+    std::copy(defaultName.begin(), defaultName.end(), file.begin());
+    const std::wstring title = Utf8ToWide(form::text::kSaveCsvTitle);
+    // The filter: its name, then its pattern, each ending with a null, and one more at the end.
+    const std::wstring filter = Utf8ToWide(form::text::kCsvFileType) + std::wstring(L"\0*.csv\0", 7);
     OPENFILENAMEW dialog{};
     dialog.lStructSize = sizeof dialog;
     dialog.hwndOwner = owner;
-    dialog.lpstrFilter = kFilter;
+    dialog.lpstrFilter = filter.c_str();
     dialog.nFilterIndex = 1;
     dialog.lpstrFile = file.data();
     dialog.nMaxFile = static_cast<DWORD>(file.size());
@@ -291,10 +282,12 @@ bool RunScheduleCommand(HWND owner, UINT command, const form::ScheduleRows& rows
 }
 
 bool RunScheduleCommand(HWND owner, UINT command, const form::ScheduleRows& rows, const ExportSurroundings& surroundings) {
-    switch (command) {
-    case kCopyTableCommand: CopyTable(owner, rows); return true;
-    case kSaveCsvCommand: SaveCsv(owner, rows, surroundings); return true;
-    case kPrintCommand: AskAndPrint(owner, rows, surroundings.showDialog); return true;
+    const std::optional<form::CommandId> id = CommandOfMenu(command);
+    if (!id) return false;
+    switch (*id) {
+    case form::CommandId::CopyTable: CopyTable(owner, rows); return true;
+    case form::CommandId::SaveCsv: SaveCsv(owner, rows, surroundings); return true;
+    case form::CommandId::Print: AskAndPrint(owner, rows, surroundings.showDialog); return true;
     default: return false;
     }
 }
@@ -455,7 +448,7 @@ void AskAndPrint(HWND owner, const form::ScheduleRows& rows, const DialogFunctio
     DeleteDC(dc);
     // Cancelled by the user, in a printer's own dialog (a file name to print to): nothing to say.
     if (error != ERROR_SUCCESS && error != ERROR_CANCELLED && error != ERROR_PRINT_CANCELLED)
-        Tell(showDialog, owner, kPrintFailed, Reason(error));
+        Tell(showDialog, owner, form::text::kPrintFailed, Reason(error));
 }
 
 }  // namespace win32

@@ -13,14 +13,10 @@
 #include <string_view>
 
 #include "form/schedule_rows.h"
+#include "win32/commands.h"
 #include "win32/message_dialog.h"
 
 namespace win32 {
-
-// The items' command identifiers, clear of the window's own.
-inline constexpr UINT kCopyTableCommand = 0x7101;
-inline constexpr UINT kSaveCsvCommand = 0x7102;
-inline constexpr UINT kPrintCommand = 0x7103;
 
 // Appends the three items to menu after a separator, disabled while rows is empty.
 void AppendScheduleItems(HMENU menu, const form::ScheduleRows& rows);

@@ -113,17 +113,22 @@ LRESULT CALLBACK Memo1Extras(HWND box, UINT message, WPARAM wParam, LPARAM lPara
         return 0;
     }
     case WM_KEYDOWN:
-        if (wParam == 'G' && GetKeyState(VK_CONTROL) < 0 && GetKeyState(VK_SHIFT) >= 0 && GetKeyState(VK_MENU) >= 0) {
-            form->OpenChart();
-            return 0;
-        }
+        if (GetKeyState(VK_CONTROL) < 0 && GetKeyState(VK_SHIFT) >= 0 && GetKeyState(VK_MENU) >= 0)
+            for (const form::MenuEntry& entry : form::MenuAt(form::kMemo1Menu))
+                if (entry.command->shortcut.letter != 0 && wParam == static_cast<WPARAM>(entry.command->shortcut.letter)) {
+                    form->RunCommand(entry.command->id);
+                    return 0;
+                }
         break;
     case WM_KEYUP:
         if (wParam == VK_APPS)
             return MenuKeyReleased(box, [&] { return DefSubclassProc(box, message, wParam, lParam); });
         break;
     case WM_CHAR:
-        if (wParam == 0x07) return 0;  // the character Ctrl+G types: not for the box
+        // The control character a shortcut's letter types with Ctrl (Ctrl+G: 0x07): not for the box.
+        for (const form::MenuEntry& entry : form::MenuAt(form::kMemo1Menu))
+            if (entry.command->shortcut.letter != 0 && wParam == static_cast<WPARAM>(entry.command->shortcut.letter - 'A' + 1))
+                return 0;
         break;
     default:
         break;
@@ -277,8 +282,9 @@ LRESULT TForm1::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
         formatSettings_ = surroundings_.readFormatSettings();
         break;
     case WM_SYSCOMMAND:
-        if ((wParam & 0xFFF0) == kOpenChartCommand) {
-            OpenChart();
+        if (const auto command = CommandOfMenu(static_cast<UINT>(wParam & 0xFFF0));
+            command && (form::CommandOf(*command).places & form::kSystemMenu) != 0) {
+            RunCommand(*command);
             return 0;
         }
         break;
@@ -316,8 +322,6 @@ void TForm1::OnButtonClicked(HWND button) {
 
 void TForm1::Run(form::Handler handler) {
     const auto errorMessage = form::RunHandler(handler, *this, formatSettings_);
-    // The chart follows Memo1: the rows of this click, before any error is shown.
-    if (chart_ && handler == &form::Button1Click) chart_->RowsChanged();
     if (errorMessage) Present(form::kErrorDialog, form::ErrorDialogText(*errorMessage, kDialogLineBreak));
 }
 
@@ -336,11 +340,14 @@ void TForm1::ShowMemo1Menu(LPARAM at) {
 
 void TForm1::RunMemo1Command(UINT command) {
     if (RunEditCommand(Control(ControlId::Memo1), command)) return;
-    if (command == kOpenChartCommand) {
+    if (const auto id = CommandOfMenu(command)) RunCommand(*id);
+}
+
+void TForm1::RunCommand(form::CommandId command) {
+    if (command == form::CommandId::OpenChart)
         OpenChart();
-        return;
-    }
-    RunScheduleCommand(window_, command, Schedule(), ExportSurroundings{showDialog_});
+    else
+        RunScheduleCommand(window_, MenuCommandOf(command), Schedule(), ExportSurroundings{showDialog_});
 }
 
 void TForm1::Present(const form::DialogDescription& dialog, std::string_view text) {
@@ -363,6 +370,11 @@ void TForm1::WriteMemo(ControlId memo, const form::MemoChange& change) const {
 }
 
 void TForm1::ShowInformation(std::string_view text) { Present(form::kInformation, text); }
+
+// The chart follows Memo1: the rows of this click, before any error is shown.
+void TForm1::Changed(const form::Changes& changes) {
+    if (chart_ && changes.schedule) chart_->RowsChanged();
+}
 
 int RunMessageLoop(TForm1& form) {
     MSG msg{};

@@ -12,6 +12,7 @@
 #include <string_view>
 
 #include "core/number_text.h"
+#include "form/commands.h"
 #include "form/dialogs.h"
 #include "form/runner.h"
 #include "win32/chart_window.h"
@@ -53,11 +54,14 @@ public:
     // pointer's place, or the keyboard), and what its chosen item does.
     void ShowMemo1Menu(LPARAM at);
     void RunMemo1Command(UINT command);
+    // Carries out one of the teaching tools' commands from this window.
+    void RunCommand(form::CommandId command);
 
 protected:
     std::string ControlText(form::ControlId id) const override;
     void WriteMemo(form::ControlId memo, const form::MemoChange& change) const override;
     void ShowInformation(std::string_view text) override;
+    void Changed(const form::Changes& changes) override;
 
 private:
     LRESULT HandleMessage(UINT message, WPARAM wParam, LPARAM lParam);

@@ -4,6 +4,7 @@
 
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "core/arithmetic.h"
 #include "core/number_text.h"
@@ -16,6 +17,9 @@ public:
     virtual ~SavingsOutput() = default;
     virtual void Clear() = 0;
     virtual void AddLine(std::string line) = 0;
+    // A summary line ("Našetrená suma: …", "Vložená suma: …", "Úroky: …"): one
+    // more line, told apart for an output that keeps the totals.
+    virtual void AddTotalLine(std::string line) { AddLine(std::move(line)); }
     virtual void ShowMessage(std::string_view text) = 0;
 
     // Each period's balance as a number, just before its line: the very double

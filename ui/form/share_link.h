@@ -1,0 +1,53 @@
+#pragma once
+// A link to the page that opens the same four inputs. The fragment (never sent
+// to a server) holds the texts as typed, percent-encoded UTF-8, with the
+// sharer's decimal separator and a version:
+//   #v=1&d=,&vklad=113%2C4&urok=1&obdobie=polrok&pocet=60
+// Opening one puts the texts back as they were typed, each written with the
+// opener's separator where the two pages would read it alike only so; nothing
+// in it is ever interpreted but as the text of a field.
+
+#include <array>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "core/number_text.h"
+#include "form/form1_layout.h"
+
+namespace form::share {
+
+// The inputs by the fragment's keys and the fields that hold them, in the link's order.
+struct LinkInput {
+    std::string_view key;
+    ControlId field;
+};
+inline constexpr std::array kLinkInputs{
+    LinkInput{"vklad", ControlId::Edit1},
+    LinkInput{"urok", ControlId::Edit2},
+    LinkInput{"obdobie", ControlId::ComboBox1},
+    LinkInput{"pocet", ControlId::Edit3},
+};
+
+// The four fields' texts, in kLinkInputs' order.
+using LinkTexts = std::array<std::string, kLinkInputs.size()>;
+
+// The page's address (any fragment of it dropped) with a fragment holding the
+// texts, written with the decimal separator given. The texts are UTF-8.
+std::string ShareAddress(std::string_view page, const LinkTexts& texts, std::string_view decimal);
+
+// The texts a fragment holds (location.hash, '#' included or not), each with
+// the opener's separator as WithSeparator gives it; none for a fragment that
+// holds none: another version, no separator, a key missing, or a value that is
+// not percent-encoded UTF-8.
+std::optional<LinkTexts> ReadFragment(std::string_view fragment, const core::FormatSettings& opener);
+
+// The text written with the opener's separator where the sharer's (from) and
+// the opener's differ: as typed where the two pages read it alike (a number of
+// the same value, or a text both refuse), else with the two separators swapped
+// where that makes them read it alike; as typed otherwise. So a number the
+// sharer's page took is the same number at the opener's, and a text it refused
+// ("1.000" beside a decimal comma) stays refused.
+std::string WithSeparator(std::string_view text, std::string_view from, const core::FormatSettings& opener);
+
+}  // namespace form::share

@@ -1,0 +1,130 @@
+// The share link: links written by every page so far open the texts they hold,
+// in the opener's separator where the two pages would read a number alike only
+// so, and hostile fragments open nothing.
+
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <string>
+
+#include "form/share_link.h"
+#include "test_support.h"
+
+namespace {
+
+using form::share::LinkTexts;
+using testing_support::PrintTo;
+
+const core::FormatSettings kComma{",", "\u00a0"};
+const core::FormatSettings kPoint{".", ","};
+
+struct FragmentCase {
+    const char* name;
+    std::string fragment;
+    const core::FormatSettings* opener;
+    std::optional<LinkTexts> texts;  // none: the fragment holds no inputs
+};
+
+class ReadFragmentTest : public testing::TestWithParam<FragmentCase> {};
+
+TEST_P(ReadFragmentTest, OpensTheTextsItHolds) {
+    const FragmentCase& c = GetParam();
+    EXPECT_EQ(form::share::ReadFragment(c.fragment, *c.opener), c.texts);
+}
+
+const std::string kMegabyte(1'000'000, '7');
+
+INSTANTIATE_TEST_SUITE_P(
+    Links, ReadFragmentTest,
+    testing::Values(
+        // Links shared before the link was read here.
+        FragmentCase{"DefaultsWithAComma", "#v=1&d=,&vklad=113%2C4&urok=1&obdobie=polrok&pocet=60", &kComma,
+                     LinkTexts{"113,4", "1", "polrok", "60"}},
+        FragmentCase{"DefaultsWithACommaOpenedWithAPoint", "#v=1&d=,&vklad=113%2C4&urok=1&obdobie=polrok&pocet=60",
+                     &kPoint, LinkTexts{"113.4", "1", "polrok", "60"}},
+        FragmentCase{"WithoutTheHash", "v=1&d=,&vklad=113%2C4&urok=1&obdobie=polrok&pocet=60", &kComma,
+                     LinkTexts{"113,4", "1", "polrok", "60"}},
+        FragmentCase{"PointOpenedWithAComma", "#v=1&d=.&vklad=113.4&urok=1.5&obdobie=polrok&pocet=60", &kComma,
+                     LinkTexts{"113,4", "1,5", "polrok", "60"}},
+        // Every number the sharer's separator makes, blanks around it and exponents included.
+        FragmentCase{"BlanksAndExponents", "#v=1&d=.&vklad=%20113.4%20&urok=.5e1&obdobie=polrok&pocet=60", &kComma,
+                     LinkTexts{" 113,4 ", ",5e1", "polrok", "60"}},
+        FragmentCase{"ALoneSideOfTheSeparator", "#v=1&d=.&vklad=5.&urok=-1.5E%2B0&obdobie=polrok&pocet=60", &kComma,
+                     LinkTexts{"5,", "-1,5E+0", "polrok", "60"}},
+        // Each key's first value counts; keys of no input are left alone.
+        FragmentCase{"RepeatedAndUnknownKeys", "#v=1&d=,&vklad=5&urok=1&obdobie=rok&pocet=3&pocet=4&in%C3%A9=x",
+                     &kComma, LinkTexts{"5", "1", "rok", "3"}},
+        FragmentCase{"PartsWithoutAValue", "#x&v=1&&d=,&vklad=5&urok=1&obdobie=rok&pocet=3&", &kComma,
+                     LinkTexts{"5", "1", "rok", "3"}},
+        FragmentCase{"AnEmptySeparatorChangesNothing", "#v=1&d=&vklad=1.5&urok=1,5&obdobie=rok&pocet=3", &kComma,
+                     LinkTexts{"1.5", "1,5", "rok", "3"}},
+        // Texts are texts: markup, the replacement character and a megabyte stand as they are.
+        FragmentCase{"Markup", "#v=1&d=,&vklad=%3Cimg%20src%3Dx%20onerror%3Dalert(1)%3E&urok=%3Cb%3E&obdobie=rok&pocet=3",
+                     &kComma, LinkTexts{"<img src=x onerror=alert(1)>", "<b>", "rok", "3"}},
+        FragmentCase{"TheReplacementCharacter", "#v=1&d=,&vklad=%EF%BF%BD&urok=1&obdobie=rok&pocet=3", &kComma,
+                     LinkTexts{"\uFFFD", "1", "rok", "3"}},
+        FragmentCase{"AMegabyte", "#v=1&d=,&vklad=" + kMegabyte + "&urok=1&obdobie=rok&pocet=3", &kComma,
+                     LinkTexts{kMegabyte, "1", "rok", "3"}},
+        // No inputs: another version, no separator, a key missing, a value that does not decode.
+        FragmentCase{"Nothing", "", &kComma, std::nullopt},
+        FragmentCase{"AnotherWord", "#nic", &kComma, std::nullopt},
+        FragmentCase{"AnotherVersion", "#v=2&d=,&vklad=5&urok=1&obdobie=rok&pocet=3", &kComma, std::nullopt},
+        FragmentCase{"NoSeparator", "#v=1&vklad=5&urok=1&obdobie=rok&pocet=3", &kComma, std::nullopt},
+        FragmentCase{"AKeyMissing", "#v=1&d=,&vklad=5&urok=1&obdobie=rok", &kComma, std::nullopt},
+        FragmentCase{"AnEncodedSurrogate", "#v=1&d=,&vklad=%ED%A0%80&urok=1&obdobie=rok&pocet=3", &kComma, std::nullopt},
+        FragmentCase{"ACutSequence", "#v=1&d=,&vklad=%E0%A4%A&urok=1&obdobie=rok&pocet=3", &kComma, std::nullopt},
+        FragmentCase{"ALonePercent", "#v=1&d=,&vklad=%&urok=1&obdobie=rok&pocet=3", &kComma, std::nullopt},
+        FragmentCase{"AnOverlongForm", "#v=1&d=,&vklad=%C0%AF&urok=1&obdobie=rok&pocet=3", &kComma, std::nullopt},
+        FragmentCase{"AContinuationAlone", "#v=1&d=,&vklad=%80&urok=1&obdobie=rok&pocet=3", &kComma, std::nullopt},
+        FragmentCase{"BeyondUnicode", "#v=1&d=,&vklad=%F4%90%80%80&urok=1&obdobie=rok&pocet=3", &kComma,
+                     std::nullopt},
+        FragmentCase{"AnUnknownKeyThatDoesNotDecode", "#v=1&d=,&vklad=5&urok=1&obdobie=rok&pocet=3&x=%G0", &kComma,
+                     std::nullopt}),
+    testing_support::RowName());
+
+struct SeparatorCase {
+    const char* name;
+    const char* text;
+    const char* from;
+    const core::FormatSettings* opener;
+    const char* opened;
+};
+
+class WithSeparatorTest : public testing::TestWithParam<SeparatorCase> {};
+
+TEST_P(WithSeparatorTest, KeepsWhatTheSharersPageRead) {
+    const SeparatorCase& c = GetParam();
+    EXPECT_EQ(form::share::WithSeparator(c.text, c.from, *c.opener), c.opened);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Texts, WithSeparatorTest,
+    testing::Values(
+        SeparatorCase{"ANumberTakesTheOpenersSeparator", "113,4", ",", &kPoint, "113.4"},
+        SeparatorCase{"AndBack", "113.4", ".", &kComma, "113,4"},
+        SeparatorCase{"TheSameSeparatorChangesNothing", "1.000", ",", &kComma, "1.000"},
+        SeparatorCase{"AWholeNumberStays", "60", ",", &kPoint, "60"},
+        SeparatorCase{"AWordStays", "polrok", ",", &kPoint, "polrok"},
+        SeparatorCase{"AWordWithASeparatorStays", "a,b", ",", &kPoint, "a,b"},
+        // Refused at the sharer's page, refused at the opener's too, not read as 1 or 1.5.
+        SeparatorCase{"APointBesideADecimalCommaStaysRefused", "1.000", ",", &kPoint, "1,000"},
+        SeparatorCase{"ACommaBesideADecimalPointStaysRefused", "1,5", ".", &kComma, "1.5"},
+        SeparatorCase{"TwoSeparatorsStayRefused", "1,5,0", ",", &kPoint, "1,5,0"},
+        SeparatorCase{"AnExponentAlone", "e5", ",", &kPoint, "e5"},
+        SeparatorCase{"ControlsAroundIt", "\t-,5e-1\x01", ",", &kPoint, "\t-.5e-1\x01"}),
+    testing_support::RowName());
+
+// What a page writes, another page opens as it was typed.
+TEST(ShareAddressTest, WritesTheFragmentEveryPageReads) {
+    const LinkTexts texts{"113,4", "1", "polrok", "60"};
+    EXPECT_EQ(form::share::ShareAddress("https://example.org/sporenie/#stare", texts, ","),
+              "https://example.org/sporenie/#v=1&d=,&vklad=113%2C4&urok=1&obdobie=polrok&pocet=60");
+    const LinkTexts awkward{"a&b=c#d", "100 %", "štvrťrok", "-_.!~*'()+"};
+    const std::string address = form::share::ShareAddress("http://127.0.0.1:8000/", awkward, ".");
+    EXPECT_EQ(address,
+              "http://127.0.0.1:8000/#v=1&d=.&vklad=a%26b%3Dc%23d&urok=100%20%25&obdobie=%C5%A1tvr%C5%A5rok"
+              "&pocet=-_.!~*'()%2B");
+    EXPECT_EQ(form::share::ReadFragment(address.substr(address.find('#')), kPoint), awkward);
+}
+
+}  // namespace

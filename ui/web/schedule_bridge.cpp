@@ -1,0 +1,73 @@
+#include "schedule_bridge.h"
+
+#include <cstddef>
+#include <string>
+
+#include "form/chart.h"
+#include "form/schedule_table.h"
+#include "last_schedule.h"
+#include "text_bridge.h"
+
+namespace web {
+namespace {
+
+using emscripten::val;
+
+// Rows of cells as an array of arrays of the page's strings.
+template <class Rows>
+val Cells(const Rows& rows) {
+    val array = val::array();
+    for (const auto& row : rows) {
+        val cells = val::array();
+        for (const auto& cell : row) cells.call<void>("push", String(cell));
+        array.call<void>("push", cells);
+    }
+    return array;
+}
+
+}  // namespace
+
+val ScheduleSummary() {
+    const LastSchedule& last = Last();
+    val summary = val::object();
+    summary.set("periods", static_cast<double>(last.rows.Periods()));
+    summary.set("title", last.rows.Empty() ? String("") : String(form::chart::Title(last.rows.typed)));
+    summary.set("chartName", String(form::chart::kAccessibleName));
+    summary.set("description", String(form::chart::Description(last.rows)));
+    return summary;
+}
+
+val PeriodReadout(double period) {
+    const form::ScheduleRows& rows = Last().rows;
+    if (!(period >= 1) || period > static_cast<double>(rows.Periods())) return String("");
+    return String(form::PeriodReadout(rows, static_cast<std::size_t>(period)));
+}
+
+val ScheduleTableOf() {
+    const form::ScheduleTable table = form::BuildTable(Last().rows);
+    val header = val::array();
+    for (const char* cell : form::ScheduleTable::kHeader) header.call<void>("push", String(cell));
+    val totals = val::array();
+    for (const auto& [label, amount] : table.totals) {
+        val cells = val::array();
+        cells.call<void>("push", String(label));
+        cells.call<void>("push", String(amount));
+        totals.call<void>("push", cells);
+    }
+    val result = val::object();
+    result.set("header", header);
+    result.set("periods", Cells(table.periods));
+    result.set("totals", totals);
+    return result;
+}
+
+val ScheduleTabSeparated() { return String(form::TabSeparated(form::BuildTable(Last().rows))); }
+
+val ScheduleCsv() {
+    const form::ScheduleRows& rows = Last().rows;
+    const std::string csv = form::Csv(form::BuildTable(rows), rows.settings);
+    const auto bytes = reinterpret_cast<const unsigned char*>(csv.data());
+    return val::global("Uint8Array").new_(val(emscripten::typed_memory_view(csv.size(), bytes)));
+}
+
+}  // namespace web

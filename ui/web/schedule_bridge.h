@@ -1,0 +1,23 @@
+#pragma once
+// The last schedule as the block beside the window shows it: its summary, a
+// period's readout, and the table for the page, the clipboard and a CSV file.
+
+#include <emscripten/val.h>
+
+namespace web {
+
+// {periods, title, chartName, description}
+emscripten::val ScheduleSummary();
+
+// The chart's readout of a period; empty for none.
+emscripten::val PeriodReadout(double period);
+
+// {header, periods: [[4 cells]...], totals: [[label, amount]...]}
+emscripten::val ScheduleTableOf();
+
+emscripten::val ScheduleTabSeparated();
+
+// The CSV file's bytes, byte-order mark first.
+emscripten::val ScheduleCsv();
+
+}  // namespace web
