@@ -66,7 +66,6 @@ inline constexpr std::string_view kCsvFileType = "CSV (*.csv)";
 
 // What went wrong, after kSaveFailed or on its own.
 inline constexpr std::string_view kImageNotMade = "obrázok sa nepodarilo vytvoriť.";
-inline constexpr std::string_view kPrintFailed = "Dokument sa nepodarilo vytlačiť: ";
 inline constexpr std::string_view kErrorNumber = "chyba ";  // the system's error code follows, where it has no text
 
 // The printout's foot: "Strana 1 z 3", the page's number and the count of pages between.
