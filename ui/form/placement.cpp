@@ -46,9 +46,9 @@ std::vector<int> CandidateStarts(int length, int roomStart, int roomEnd, int pre
     for (const auto& [from, to] : inputs)
         for (const int at : {from - length, from, to - length, to})
             if (at > roomStart && at < last) starts.push_back(at);
-    std::ranges::sort(starts);
-    const auto [first, end] = std::ranges::unique(starts);
-    starts.erase(first, end);
+    // Plain algorithms: the WebAssembly build's libc++ has no ranges::sort or unique.
+    std::sort(starts.begin(), starts.end());
+    starts.erase(std::unique(starts.begin(), starts.end()), starts.end());
     return starts;
 }
 
