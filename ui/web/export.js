@@ -50,20 +50,34 @@ function addCells(row, tag, cells) {
 /**
  * The document that paper shows: the window's caption, the inputs as typed,
  * the chart and the table, its header repeated on every page and its totals
- * at the end. Built afresh for each schedule, only when printing.
+ * at the end. Built afresh for each schedule, only when printing. A summary
+ * (plan given) says so under the caption, and its table shows only the plan's
+ * periods, with a caption saying which.
  * @param {import('./types.js').SporenieModule} module
  * @param {string} caption
+ * @param {import('./types.js').PrintPlan | null} plan
  */
-export function printedDocument(module, caption) {
+export function printedDocument(module, caption, plan = null) {
   const summary = module.scheduleSummary();
   const document = element('section', 'print-document');
   const heading = element('h1');
   heading.textContent = caption;
   const inputs = element('p', 'print-inputs');
   inputs.textContent = summary.title;
-  document.append(heading, inputs, chartImage(module, PRINTED_CHART.width, PRINTED_CHART.height));
-  const table = module.scheduleTable();
+  document.append(heading, inputs);
+  if (plan) {
+    const note = element('p', 'print-summary');
+    note.textContent = plan.heading;
+    document.append(note);
+  }
+  document.append(chartImage(module, PRINTED_CHART.width, PRINTED_CHART.height));
+  const table = plan ? module.summaryTable() : module.scheduleTable();
   const grid = element('table', 'print-table');
+  if (plan) {
+    const tableCaption = element('caption');
+    tableCaption.textContent = plan.tableNote;
+    grid.append(tableCaption);
+  }
   const head = element('thead');
   const headRow = element('tr');
   addCells(headRow, 'th', table.header);

@@ -22,8 +22,10 @@
 #include "form/dialogs.h"
 #include "form/form1_layout.h"
 #include "form/handlers.h"
+#include "form/print_summary.h"
 #include "form/runner.h"
 #include "form/schedule_table.h"
+#include "form/texts.h"
 #include "window_digest.h"
 
 namespace {
@@ -444,16 +446,23 @@ val PeriodReadout(double period) {
     return String(form::PeriodReadout(lastSchedule, static_cast<std::size_t>(period)));
 }
 
-// {header, periods: [[4 cells]...], totals: [[label, amount]...]}
-val ScheduleTableOf() {
+// {header, periods: [[4 cells]...], totals: [[label, amount]...]}: every
+// period, or those of the summary (form/print_summary.h).
+val TableOf(bool summary) {
     const form::ScheduleTable table = form::BuildTable(lastSchedule);
     val header = val::array();
     for (const char* cell : form::ScheduleTable::kHeader) header.call<void>("push", String(cell));
     val periods = val::array();
-    for (const auto& row : table.periods) {
+    const auto addRow = [&periods](const std::array<std::string, 4>& row) {
         val cells = val::array();
         for (const std::string& cell : row) cells.call<void>("push", String(cell));
         periods.call<void>("push", cells);
+    };
+    if (summary) {
+        for (const std::size_t period : form::print::SummaryPeriods(table.periods.size(), form::print::kPagePrintLimit))
+            addRow(table.periods[period - 1]);
+    } else {
+        for (const auto& row : table.periods) addRow(row);
     }
     val totals = val::array();
     for (const auto& [label, amount] : table.totals) {
@@ -467,6 +476,28 @@ val ScheduleTableOf() {
     result.set("periods", periods);
     result.set("totals", totals);
     return result;
+}
+
+val ScheduleTableOf() { return TableOf(false); }
+val SummaryTableOf() { return TableOf(true); }
+
+// How the last schedule prints on the page: in full up to the limit, else as a
+// summary; the pages the whole would take, and the summary's texts.
+val PrintPlan() {
+    using namespace form::print;
+    const std::size_t periods = lastSchedule.Periods();
+    const std::size_t totals = form::BuildTable(lastSchedule).totals.size();
+    const std::size_t pages = PagePrintPages(periods + totals);
+    val plan = val::object();
+    plan.set("summary", periods > kPagePrintLimit);
+    plan.set("pages", static_cast<double>(pages));
+    plan.set("question", String(SummaryQuestion(periods, pages, kPagePrintLimit)));
+    plan.set("heading", String(SummaryHeading(periods, pages)));
+    plan.set("tableNote", String(SummaryTableNote(periods, kPagePrintLimit)));
+    plan.set("caption", String(form::text::kSummaryCaption));
+    plan.set("printButton", String(form::text::kSummaryButton));
+    plan.set("cancelButton", String(form::text::kCancelButton));
+    return plan;
 }
 
 val ScheduleTabSeparated() { return String(form::TabSeparated(form::BuildTable(lastSchedule))); }
@@ -497,6 +528,8 @@ EMSCRIPTEN_BINDINGS(sporenie) {
     emscripten::function("scheduleSummary", &ScheduleSummary);
     emscripten::function("periodReadout", &PeriodReadout);
     emscripten::function("scheduleTable", &ScheduleTableOf);
+    emscripten::function("summaryTable", &SummaryTableOf);
+    emscripten::function("printPlan", &PrintPlan);
     emscripten::function("scheduleTabSeparated", &ScheduleTabSeparated);
     emscripten::function("scheduleCsv", &ScheduleCsv);
     emscripten::function("chartColours", &ChartColours);

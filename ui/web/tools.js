@@ -4,6 +4,7 @@
 // and changes nothing of the window but their texts when a link is opened.
 
 import { createChartPanel } from './chart.js';
+import { showDialog } from './dialog.js';
 import { element } from './dom.js';
 import { copyTable, printedDocument, saveCsv } from './export.js';
 import { INPUT_KEYS, readFragment, shareAddress, withSeparator } from './share.js';
@@ -114,19 +115,37 @@ export function startScheduleTools(module, description, separators) {
   });
 
   // The printed document, built for the present schedule when printing starts
-  // (from the button or from the browser's own menu).
+  // (from the button or from the browser's own menu): beyond the module's print
+  // limit, the summary, which the browser's own print takes unasked, as it
+  // cannot wait for an answer.
   function preparePrint() {
     if (printed && printedVersion === version) return;
     if (printed) printed.remove();
-    printed = printedDocument(module, description.caption);
+    const plan = module.printPlan();
+    printed = printedDocument(module, description.caption, plan.summary ? plan : null);
     printedVersion = version;
     block.after(printed);
   }
   window.addEventListener('beforeprint', preparePrint);
-  printButton.addEventListener('click', () => {
-    say('');
+  function print() {
     preparePrint();
     window.print();
+  }
+  printButton.addEventListener('click', () => {
+    say('');
+    const plan = module.printPlan();
+    if (!plan.summary) {
+      print();
+      return;
+    }
+    // The page's own question: the pages the whole would take, the summary or
+    // nothing; the first button (the summary) answers true, as an ending one would.
+    const question = { errorSymbol: false, defaultButton: 0, dismissEndsProgram: false, buttons: [
+      { caption: plan.printButton, endsProgram: true }, { caption: plan.cancelButton, endsProgram: false }] };
+    showDialog(question, plan.caption, plan.question, (summary) => {
+      printButton.focus();
+      if (summary) print();
+    });
   });
 
   shareButton.addEventListener('click', () => {
