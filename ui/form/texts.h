@@ -24,6 +24,16 @@ inline constexpr std::string_view kReadOnlyFile = "Súbor je len na čítanie";
 inline constexpr std::string_view kPrintFailed = "Dokument sa nepodarilo vytlačiť: ";
 inline constexpr std::string_view kPrinterFailed = "Tlačiareň ohlásila chybu";
 
+// Printing a schedule too long for the page to print in full: the page asks
+// first, and the summary says what it is. %1, %2, ... stand for numbers.
+inline constexpr std::string_view kSummaryCaption = "Tlač";
+inline constexpr std::string_view kSummaryQuestion =
+    "Celý rozpis %1 období by mal asi %2 strán. Vytlačiť súhrn: nadpis, graf, súčty a každé %3. obdobie?";
+inline constexpr std::string_view kSummaryButton = "&Tlačiť súhrn";
+inline constexpr std::string_view kSummaryHeading =
+    "Súhrn: celý rozpis %1 období by mal asi %2 strán. Všetky riadky obsahuje súbor CSV.";
+inline constexpr std::string_view kSummaryTableNote = "Tabuľka ukazuje každé %1. obdobie a posledné: %2 z %3 období.";
+
 // The save dialog's buttons, which Qt's own Slovak texts leave in English.
 inline constexpr std::string_view kSaveButton = "&Uložiť";
 inline constexpr std::string_view kCancelButton = "Zrušiť";

@@ -35,6 +35,10 @@ EMSCRIPTEN_BINDINGS(sporenie) {
     emscripten::function("scheduleSummary", &ScheduleSummary);
     emscripten::function("periodReadout", &PeriodReadout);
     emscripten::function("scheduleTable", &ScheduleTableOf);
+    emscripten::function("summaryTable", &SummaryTableOf);
+    emscripten::function("printPlan", &PrintPlan);
+    emscripten::function("summaryTable", &SummaryTableOf);
+    emscripten::function("printPlan", &PrintPlan);
     emscripten::function("scheduleTabSeparated", &ScheduleTabSeparated);
     emscripten::function("scheduleCsv", &ScheduleCsv);
     emscripten::function("chartColours", &ChartColours);

@@ -1,10 +1,15 @@
 #include "schedule_bridge.h"
 
+#include <array>
 #include <cstddef>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "form/chart.h"
+#include "form/print_summary.h"
 #include "form/schedule_table.h"
+#include "form/texts.h"
 #include "last_schedule.h"
 #include "text_bridge.h"
 
@@ -43,8 +48,16 @@ val PeriodReadout(double period) {
     return String(form::PeriodReadout(rows, static_cast<std::size_t>(period)));
 }
 
-val ScheduleTableOf() {
-    const form::ScheduleTable table = form::BuildTable(Last().rows);
+namespace {
+
+val TableOf(bool summary) {
+    form::ScheduleTable table = form::BuildTable(Last().rows);
+    if (summary) {
+        std::vector<std::array<std::string, 4>> kept;
+        for (const std::size_t period : form::print::SummaryPeriods(table.periods.size(), form::print::kPagePrintLimit))
+            kept.push_back(std::move(table.periods[period - 1]));
+        table.periods = std::move(kept);
+    }
     val header = val::array();
     for (const char* cell : form::ScheduleTable::kHeader) header.call<void>("push", String(cell));
     val totals = val::array();
@@ -59,6 +72,28 @@ val ScheduleTableOf() {
     result.set("periods", Cells(table.periods));
     result.set("totals", totals);
     return result;
+}
+
+}  // namespace
+
+val ScheduleTableOf() { return TableOf(false); }
+val SummaryTableOf() { return TableOf(true); }
+
+val PrintPlan() {
+    using namespace form::print;
+    const form::ScheduleRows& rows = Last().rows;
+    const std::size_t periods = rows.Periods();
+    const std::size_t pages = PagePrintPages(periods + form::BuildTable(rows).totals.size());
+    val plan = val::object();
+    plan.set("summary", periods > kPagePrintLimit);
+    plan.set("pages", static_cast<double>(pages));
+    plan.set("question", String(SummaryQuestion(periods, pages, kPagePrintLimit)));
+    plan.set("heading", String(SummaryHeading(periods, pages)));
+    plan.set("tableNote", String(SummaryTableNote(periods, kPagePrintLimit)));
+    plan.set("caption", String(form::text::kSummaryCaption));
+    plan.set("printButton", String(form::text::kSummaryButton));
+    plan.set("cancelButton", String(form::text::kCancelButton));
+    return plan;
 }
 
 val ScheduleTabSeparated() { return String(form::TabSeparated(form::BuildTable(Last().rows))); }

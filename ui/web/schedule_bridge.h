@@ -12,8 +12,14 @@ emscripten::val ScheduleSummary();
 // The chart's readout of a period; empty for none.
 emscripten::val PeriodReadout(double period);
 
-// {header, periods: [[4 cells]...], totals: [[label, amount]...]}
+// {header, periods: [[4 cells]...], totals: [[label, amount]...]}: every period,
+// or those of the printed summary (form/print_summary.h).
 emscripten::val ScheduleTableOf();
+emscripten::val SummaryTableOf();
+
+// How the last schedule prints on the page: in full up to the limit, else as a
+// summary; the pages the whole would take, and the summary's texts.
+emscripten::val PrintPlan();
 
 emscripten::val ScheduleTabSeparated();
 

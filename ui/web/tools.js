@@ -5,6 +5,7 @@
 // Its texts are the module's.
 
 import { createChartPanel } from './chart.js';
+import { showDialog } from './dialog.js';
 import { element } from './dom.js';
 import { copyTable, printedDocument, saveCsv } from './export.js';
 import { createAddressBox, shareLink, startOpeningLinks } from './share.js';
@@ -48,9 +49,12 @@ function createMessage() {
 function startPrinting(module, caption, block) {
   /** @type {HTMLElement | null} */
   let printed = null;
+  // Beyond the module's print limit the document is the summary, which the
+  // browser's own print takes unasked, as it cannot wait for an answer.
   function prepare() {
     if (printed) return;
-    printed = printedDocument(module, caption);
+    const plan = module.printPlan();
+    printed = printedDocument(module, caption, plan.summary ? plan : null);
     block.after(printed);
   }
   function drop() {
@@ -58,10 +62,29 @@ function startPrinting(module, caption, block) {
     printed = null;
   }
   window.addEventListener('beforeprint', prepare);
+  function print() {
+    prepare();
+    window.print();
+  }
   return {
-    print() {
-      prepare();
-      window.print();
+    /**
+     * Prints the schedule; beyond the limit, first asks in the page's own dialog
+     * (the pages the whole would take: the summary, or nothing).
+     * @param {HTMLElement} button where the focus returns after the question
+     */
+    print(button) {
+      const plan = module.printPlan();
+      if (!plan.summary) {
+        print();
+        return;
+      }
+      // The first button (the summary) answers true, as an ending one would.
+      const question = { errorSymbol: false, defaultButton: 0, dismissEndsProgram: false, buttons: [
+        { caption: plan.printButton, endsProgram: true }, { caption: plan.cancelButton, endsProgram: false }] };
+      showDialog(question, plan.caption, plan.question, (summary) => {
+        button.focus();
+        if (summary) print();
+      });
     },
     /** The schedule has changed: a document of the last one is of no use. */
     drop,
@@ -128,7 +151,7 @@ export function startScheduleTools(module, description, separators) {
   onClicks(buttons, say, {
     copy: () => copyTable(module).then(() => say(texts.copied), () => say(texts.notCopied)),
     csv: () => saveCsv(module, texts.csvFileName),
-    print: () => printing.print(),
+    print: () => printing.print(buttons.print),
     share: () => shareLink(module, {
       texts, caption: description.caption, decimal: separators().decimal, say, addressBox,
     }),

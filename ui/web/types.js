@@ -123,6 +123,20 @@
  */
 
 /**
+ * How the last schedule prints: in full, or (summary) as a summary of every
+ * k-th period; the pages the whole would take and the summary's texts.
+ * @typedef {object} PrintPlan
+ * @property {boolean} summary
+ * @property {number} pages
+ * @property {string} question what the page asks before printing the summary
+ * @property {string} heading the summary's line under the caption
+ * @property {string} tableNote which periods the summary's table shows
+ * @property {string} caption the question's caption
+ * @property {string} printButton
+ * @property {string} cancelButton
+ */
+
+/**
  * The module, as createSporenie() resolves it.
  * @typedef {object} SporenieModule
  * @property {() => WindowDescription} windowDescription
@@ -141,6 +155,8 @@
  *   the page's address with a fragment holding the four inputs' texts
  * @property {(fragment: string, decimal: string, group: string) => LinkInputs} linkInputs
  * @property {() => ScheduleTable} scheduleTable
+ * @property {() => ScheduleTable} summaryTable the summary's periods only
+ * @property {() => PrintPlan} printPlan
  * @property {() => string} scheduleTabSeparated
  * @property {() => Uint8Array} scheduleCsv the CSV file's bytes
  * @property {() => Object<string, number[]>} chartColours red, green, blue (0 to 255) and opacity (0 to 1) by ink

@@ -437,6 +437,25 @@ class Browser:
             'const done = arguments[arguments.length - 1];'
             'createSporenie().then((module) => done(module.windowDescription()));')
 
+    def print_pdf(self):
+        """The page printed to PDF on A4 with its backgrounds, as the print
+        dialog would with its margins left to the page (Chromium and Firefox)."""
+        if self.engine == 'chromium':
+            printed = self.driver.execute_cdp_cmd('Page.printToPDF', {
+                'paperWidth': 210 / 25.4, 'paperHeight': 297 / 25.4, 'printBackground': True})
+            return base64.b64decode(printed['data'])
+        if self.engine == 'firefox':
+            return base64.b64decode(self.driver.call('pdf'))
+        raise Unsupported('WebKitWebDriver cannot print a page to PDF')
+
+    def process_ids(self):
+        """The driver's process, whose descendants are the browser's."""
+        if self.engine == 'chromium':
+            return [self.driver.service.process.pid]
+        if self.engine == 'firefox':
+            return [self.driver._process.pid]
+        return [self._service.process.pid]
+
     def click(self, selector, index=0):
         """A pointer's click on the index-th element the CSS selector finds."""
         self.driver.find_elements('css selector', selector)[index].click()

@@ -112,6 +112,12 @@ const operations = {
     severe = [];
     return entries;
   },
+  // The page printed to PDF on A4 with its backgrounds, as base64; no time limit,
+  // so that a long print is measured rather than cut short.
+  async pdf() {
+    const data = await page.pdf({format: 'A4', printBackground: true, timeout: 0});
+    return Buffer.from(data).toString('base64');
+  },
   async screenshot() {
     return await page.screenshot({encoding: 'base64'});
   },

@@ -1220,6 +1220,135 @@ class PrintTest(PageCase):
 # The default schedule printed on A4: the heading, the chart and the first rows, then the rest.
 PRINTED_PAGES = 2
 
+
+# The longest schedule the page prints in full; beyond, it prints a summary of
+# every k-th period, in at most as many table rows.
+PRINT_LIMIT = 2000
+SUMMARY_QUESTION = ('Celý rozpis 5000 období by mal asi 120 strán. Vytlačiť súhrn: nadpis, graf, súčty '
+                    'a každé 3. obdobie?')
+SUMMARY_HEADING = 'Súhrn: celý rozpis 5000 období by mal asi 120 strán. Všetky riadky obsahuje súbor CSV.'
+SUMMARY_NOTE = 'Tabuľka ukazuje každé 3. obdobie a posledné: 1667 z 5000 období.'
+
+
+class LongPrintTest(PageCase):
+    """Beyond the print limit "Tlačiť…" asks first and prints a summary, and the
+    browser's own print takes the summary unasked; up to it, every row prints."""
+
+    def compute(self, periods):
+        self.type_into('Edit3', str(periods))
+        self.click('Button1')
+        # The browser's print dialog is left out: the test sees that printing began.
+        self.script('window.sporeniePrinted = 0; window.print = () => { window.sporeniePrinted += 1; };')
+
+    def printed(self):
+        """The printed document as it stands, or None."""
+        return self.script("""
+            const printed = document.querySelector('.print-document');
+            if (!printed) return null;
+            const rows = [...printed.querySelectorAll('.print-table > tbody:not(.print-totals) > tr')];
+            const caption = printed.querySelector('.print-table > caption');
+            return {
+              heading: [...printed.querySelectorAll('h1, p')].map((line) => line.textContent),
+              tableCaption: caption ? caption.textContent : null,
+              rows: rows.length,
+              periods: [rows[0], rows[1], rows[rows.length - 1]].map((row) => row.cells[0].textContent),
+              totals: printed.querySelectorAll('.print-totals tr').length,
+              prints: window.sporeniePrinted,
+            };""")
+
+    def pdf_text(self):
+        data = self.browser.print_pdf()
+        with tempfile.TemporaryDirectory(prefix='sporenie-print-') as folder:
+            path = os.path.join(folder, 'sporenie.pdf')
+            with open(path, 'wb') as file:
+                file.write(data)
+            return subprocess.run(['pdftotext', '-layout', path, '-'], capture_output=True, text=True,
+                                  check=True).stdout
+
+    def check_summary(self, printed):
+        self.assertEqual(printed['heading'], ['Kalkulačka - sporenie s pravidelným vkladom',
+                                              'Sporenie: vklad 113,4 €, 1 % ročne, polrok, 5000 období',
+                                              SUMMARY_HEADING])
+        self.assertEqual(printed['tableCaption'], SUMMARY_NOTE)
+        self.assertEqual(printed['rows'], 1667)
+        self.assertEqual(printed['periods'], ['3', '6', '5000'])
+        self.assertEqual(printed['totals'], 3)
+
+    def check_summary_on_paper(self):
+        """The summary as the browser prints it: bounded, and saying what it is."""
+        if ENGINE == 'webkit':
+            return  # its driver cannot print; the document above is what it would print
+        text = self.pdf_text()
+        pages = text.rstrip('\f').split('\f')
+        self.assertLessEqual(len(pages), 49)  # what PRINT_LIMIT periods take
+        flat = ' '.join(text.split())
+        self.assertIn(SUMMARY_HEADING, flat)
+        self.assertIn(SUMMARY_NOTE, flat)
+        self.assertRegex(text, r'(?m)^\s*4998\s+\S+\s+\S+\s+\S+\s*$')
+        self.assertRegex(text, r'(?m)^\s*5000\s+\S+\s+\S+\s+\S+\s*$')
+        self.assertNotRegex(text, r'(?m)^\s*4999\s')
+
+    def test_above_the_limit_the_button_asks_and_prints_the_summary(self):
+        self.compute(5000)
+        self.click('print-button')
+        self.assertEqual(self.wait_for_dialog(), {
+            'role': 'dialog', 'modal': True, 'caption': 'Tlač', 'text': SUMMARY_QUESTION, 'textReadOnly': True,
+            'textWhiteSpace': self.dialog()['textWhiteSpace'],
+            'buttons': [['Tlačiť súhrn', 't'], ['Zrušiť', '']], 'errorSymbol': False, 'focused': 'Tlačiť súhrn'})
+        self.assertIsNone(self.printed())
+        self.keys(Keys.ENTER)
+        self.wait_for_dialog_gone()
+        printed = self.printed()
+        self.assertEqual(printed['prints'], 1)
+        self.check_summary(printed)
+        self.assertEqual(self.focused(), 'print-button')
+        self.check_summary_on_paper()
+        # The CSV holds every row all the same.
+        file = self.browser.async_script(captured_file_script('csv-button'))
+        rows = base64.b64decode(file['base64']).decode('utf-8-sig').split('\r\n')
+        self.assertEqual(len(rows), 1 + 5000 + 3 + 1)
+        self.assertTrue(rows[5000].startswith('5000;'))
+
+    def test_cancelling_prints_nothing(self):
+        self.compute(5000)
+        for cancel in ('button', 'escape'):
+            with self.subTest(cancel=cancel):
+                self.click('print-button')
+                self.wait_for_dialog()
+                if cancel == 'button':
+                    self.browser.driver.find_elements('css selector', 'dialog[open] button')[1].click()
+                else:
+                    self.keys(Keys.ESCAPE)
+                self.wait_for_dialog_gone()
+                self.assertIsNone(self.printed())
+                self.assertEqual(self.script('return window.sporeniePrinted'), 0)
+                self.assertEqual(self.focused(), 'print-button')
+
+    def test_the_browsers_own_print_above_the_limit_prints_the_summary(self):
+        self.compute(5000)
+        if ENGINE == 'webkit':
+            # Its driver cannot print; Ctrl+P starts with the same event.
+            self.script('window.dispatchEvent(new Event("beforeprint"))')
+            self.check_summary(self.printed())
+        else:
+            # The print itself (as Ctrl+P's) builds the document, unasked.
+            self.check_summary_on_paper()
+            self.check_summary(self.printed())
+        self.assertIsNone(self.dialog())
+
+    def test_up_to_the_limit_every_row_prints_unasked(self):
+        self.compute(PRINT_LIMIT)
+        self.click('print-button')
+        self.assertIsNone(self.dialog())
+        printed = self.printed()
+        self.assertEqual(printed['prints'], 1)
+        self.assertEqual(printed['heading'], ['Kalkulačka - sporenie s pravidelným vkladom',
+                                              'Sporenie: vklad 113,4 €, 1 % ročne, polrok, 2000 období'])
+        self.assertIsNone(printed['tableCaption'])
+        self.assertEqual(printed['rows'], PRINT_LIMIT)
+        self.assertEqual(printed['periods'], ['1', '2', '2000'])
+        self.assertEqual(printed['totals'], 3)
+
 SHARED_DEFAULTS = '#v=1&d=,&vklad=113%2C4&urok=1&obdobie=polrok&pocet=60'
 
 
