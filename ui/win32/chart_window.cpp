@@ -235,8 +235,8 @@ bool AnyModifier() { return GetKeyState(VK_CONTROL) < 0 || GetKeyState(VK_MENU) 
 
 }  // namespace
 
-ChartWindow::ChartWindow(const form::ScheduleRows& rows, DialogFunction showDialog, MessageFontSource readMessageFont)
-    : chart_(rows), showDialog_(std::move(showDialog)), readMessageFont_(std::move(readMessageFont)) {
+ChartWindow::ChartWindow(const form::ScheduleRows& rows, ExportSurroundings surroundings)
+    : chart_(rows), surroundings_(std::move(surroundings)) {
     // Screen readers reach the chart's accessible object through COM.
     comStarted_ = SUCCEEDED(CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED));
     RegisterClasses(OwnedWindowProc<ChartWindow, &ChartWindow::frame_, &ChartWindow::HandleFrameMessage>,
@@ -330,7 +330,7 @@ bool ChartWindow::RunCommand(UINT command) {
         AskAndSaveImage();
         return true;
     }
-    return RunScheduleCommand(frame_, command, Rows(), ExportSurroundings{showDialog_});
+    return RunScheduleCommand(frame_, command, Rows(), surroundings_);
 }
 
 void ChartWindow::AskAndSaveImage() {
@@ -352,8 +352,8 @@ void ChartWindow::AskAndSaveImage() {
     const std::wstring path = file.c_str();
     if (const auto reason = SaveImage(path)) {
         const DialogRequest request{frame_, &form::kInformation, Utf8ToWide(form::chart::kAccessibleName),
-                                    Utf8ToWide(form::text::kSaveFailed) + *reason, readMessageFont_()};
-        showDialog_(request);
+                                    Utf8ToWide(form::text::kSaveFailed) + *reason, surroundings_.readMessageFont()};
+        surroundings_.showDialog(request);
     }
 }
 

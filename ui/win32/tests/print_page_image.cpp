@@ -42,7 +42,7 @@ int main(int argc, char** argv) {
     }
     const win32::PageArea area = testing_support::A4Area(150);
     testing_support::MetafilePages sink(area);
-    const int pages = win32::DrawSchedulePages(sink, area, testing_support::Rows({}));
+    const int pages = win32::DrawSchedulePages(sink, area, testing_support::Rows({}), win32::ReadMessageFont());
     if (pages < 1) return 1;
 
     const HDC screen = GetDC(nullptr);
