@@ -6,15 +6,16 @@
 #include <iterator>
 
 #include "core/savings.h"
+#include "form/texts.h"
 
 namespace form::chart {
 namespace {
 
-constexpr std::string_view kBalanceName = "Našetrená suma";
-constexpr std::string_view kDepositedName = "Vložená suma";
-constexpr std::string_view kInterestName = "Úroky";
-constexpr std::string_view kValueAxisName = "€";
-constexpr std::string_view kPeriodAxisName = "obdobie";
+constexpr std::string_view kBalanceName = text::kBalance;
+constexpr std::string_view kDepositedName = text::kDeposited;
+constexpr std::string_view kInterestName = text::kInterest;
+constexpr std::string_view kValueAxisName = text::kValueAxis;
+constexpr std::string_view kPeriodAxisName = text::kPeriodAxis;
 
 // The labels' pixel size grows with the area: 29 px on a maximised 1920 × 1080
 // window, never below 12 px.

@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "form/form1_layout.h"
+#include "form/texts.h"
 
 namespace form::print {
 namespace {
@@ -111,7 +112,7 @@ Page LayoutPage(const Document& document, int number) {
 }
 
 std::string PageFooter(int page, int pages) {
-    return "Strana " + std::to_string(page) + " z " + std::to_string(pages);
+    return std::string(text::kPage) + std::to_string(page) + std::string(text::kPageOf) + std::to_string(pages);
 }
 
 }  // namespace form::print
