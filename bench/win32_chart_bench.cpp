@@ -105,7 +105,7 @@ int main(int argc, char** argv) {
         for (int run = 0; run < runs; ++run) {
             // From creating the window until its chart is painted.
             const Moment start = Now();
-            auto chart = std::make_unique<win32::ChartWindow>(rows, noDialog, win32::ReadMessageFont);
+            auto chart = std::make_unique<win32::ChartWindow>(rows, win32::ExportSurroundings{.showDialog = noDialog});
             chart->ShowBeside(GetDesktopWindow());
             UpdateWindow(chart->View());
             GdiFlush();

@@ -11,10 +11,10 @@
 namespace form::chart {
 namespace {
 
-constexpr std::string_view kBalanceName = "Našetrená suma";
-constexpr std::string_view kDepositedName = "Vložená suma";
-constexpr std::string_view kInterestName = "Úroky";
-constexpr std::string_view kPeriodAxisName = "obdobie";
+constexpr std::string_view kBalanceName = text::kBalance;
+constexpr std::string_view kDepositedName = text::kDeposited;
+constexpr std::string_view kInterestName = text::kInterest;
+constexpr std::string_view kPeriodAxisName = text::kPeriodAxis;
 
 // The labels' pixel size grows with the area: 29 px on a maximised 1920 × 1080
 // window, never below 12 px.
@@ -143,6 +143,156 @@ std::size_t PeriodStep(std::size_t periods, std::size_t wanted) {
     return static_cast<std::size_t>(Multiple(1, step));
 }
 
+// ---------------------------------------------------------------- Layout's steps
+
+// The sizes every part of the picture is measured in, from the area's.
+struct Sizes {
+    double px;          // the labels' pixel size
+    double pad;         // round the picture
+    double lineHeight;  // of a line of labels
+    double lineWidth;   // of the series and their legend samples
+    double tick;        // an axis' tick marks
+};
+
+Sizes SizesFor(double width, double height) {
+    const double px = TextSize(width, height);
+    return {px, px * 0.6, px * 1.5, std::max(2.0, px / 6), px * 0.35};
+}
+
+// Writes the title across the top; returns where the legend goes.
+double AddTitle(Picture& picture, const ScheduleRows& rows, const Sizes& sizes) {
+    const double top = sizes.pad;
+    const double titleSize = sizes.px * 1.15;
+    picture.texts.push_back({Title(rows.typed), {0, top, picture.width, titleSize * 1.5}, Align::Middle, titleSize, true});
+    return top + titleSize * 1.5;
+}
+
+// The legend centred as one row at top: each series' sample, then its name.
+// Returns the top of the row below.
+double AddLegend(Picture& picture, double top, const MeasureText& measure, const Sizes& sizes) {
+    const double px = sizes.px;
+    const double sample = px * 2.5;
+    const double gap = px * 0.5;
+    const double spacing = px * 1.5;
+    const std::string_view names[] = {kBalanceName, kDepositedName, kInterestName};
+    double total = 0;
+    double widths[3];
+    for (int i = 0; i < 3; ++i) {
+        widths[i] = measure(names[i], px);
+        total += sample + gap + widths[i] + (i < 2 ? spacing : 0);
+    }
+    double x = std::max(sizes.pad, (picture.width - total) / 2);
+    const double mid = top + sizes.lineHeight / 2;
+    for (int i = 0; i < 3; ++i) {
+        if (i == 0) picture.segments.push_back({{x, mid}, {x + sample, mid}, Ink::Balance, Stroke::Solid, sizes.lineWidth});
+        if (i == 1)
+            picture.segments.push_back({{x, mid}, {x + sample, mid}, Ink::Deposited, Stroke::Dashed, sizes.lineWidth});
+        if (i == 2)
+            picture.areas.push_back(
+                {{{x, mid - px * 0.4}, {x + sample, mid - px * 0.4}, {x + sample, mid + px * 0.4}, {x, mid + px * 0.4}},
+                 Ink::Interest});
+        x += sample + gap;
+        picture.texts.push_back({std::string(names[i]), {x, top, widths[i], sizes.lineHeight}, Align::Start, px, false});
+        x += widths[i] + spacing;
+    }
+    return top + sizes.lineHeight;
+}
+
+// The rows at the bottom, upwards from the area's foot.
+struct BottomRows {
+    double readoutTop;
+    double periodNameTop;
+    double periodLabelTop;
+};
+
+BottomRows BottomRowsFor(double height, const Sizes& sizes) {
+    const double readoutTop = height - sizes.pad - sizes.lineHeight;
+    const double periodNameTop = readoutTop - sizes.lineHeight;
+    return {readoutTop, periodNameTop, periodNameTop - sizes.lineHeight};
+}
+
+// The smallest and largest value of both series, zero included.
+std::pair<double, double> SeriesRange(const ScheduleRows& rows) {
+    double low = 0;
+    double high = 0;
+    for (std::size_t n = 1; n <= rows.Periods(); ++n) {
+        const double b = rows.balances[n - 1];
+        const double d = DepositedForDrawing(rows, n);
+        low = std::min({low, b, d});
+        high = std::max({high, b, d});
+    }
+    return {low, high};
+}
+
+// Value axis: grid lines, zero darker, labels right-aligned, "€" above them.
+void AddValueAxis(Picture& picture, const Ticks& ticks, const ValueScale& toY, double labelWidth, double nameTop,
+                  const Sizes& sizes) {
+    const Rect& plot = picture.plot;
+    for (std::size_t i = 0; i < ticks.values.size(); ++i) {
+        const double ty = toY(ticks.values[i]);
+        const bool zero = ticks.values[i] == 0;
+        picture.segments.push_back({{plot.left - sizes.tick, ty}, {plot.Right(), ty}, zero ? Ink::Axis : Ink::Grid,
+                                    Stroke::Solid, zero ? 1.5 : 1.0});
+        picture.texts.push_back({ticks.labels[i], {sizes.pad, ty - sizes.lineHeight / 2, labelWidth, sizes.lineHeight},
+                                 Align::End, sizes.px, false});
+    }
+    picture.texts.push_back(
+        {ticks.unit, {sizes.pad, nameTop, labelWidth, sizes.lineHeight}, Align::End, sizes.px, true});
+}
+
+// Where period n stands across the plot.
+double PeriodX(const Picture& picture, std::size_t n) {
+    return picture.plot.left + static_cast<double>(n) / static_cast<double>(picture.periods) * picture.plot.width;
+}
+
+// Period axis: the frame's two axes, round period numbers from 0, "obdobie" below.
+void AddPeriodAxis(Picture& picture, const BottomRows& bottom, const MeasureText& measure, const Sizes& sizes) {
+    const Rect& plot = picture.plot;
+    const double px = sizes.px;
+    picture.segments.push_back({{plot.left, plot.top}, {plot.left, plot.Bottom()}, Ink::Axis, Stroke::Solid, 1.5});
+    picture.segments.push_back({{plot.left, plot.Bottom()}, {plot.Right(), plot.Bottom()}, Ink::Axis, Stroke::Solid, 1.5});
+    const double periodLabelWidth = measure(core::IntToStr(static_cast<core::Count>(picture.periods)), px) + px * 2;
+    const std::size_t periodStep =
+        PeriodStep(picture.periods, static_cast<std::size_t>(std::max(1.0, plot.width / periodLabelWidth)));
+    for (std::size_t n = 0; n <= picture.periods; n += periodStep) {
+        const double tx = PeriodX(picture, n);
+        picture.segments.push_back({{tx, plot.Bottom()}, {tx, plot.Bottom() + sizes.tick}, Ink::Axis, Stroke::Solid, 1.0});
+        const std::string label = core::IntToStr(static_cast<core::Count>(n));
+        const double w = measure(label, px);
+        picture.texts.push_back({label, {tx - w / 2, bottom.periodLabelTop, w, sizes.lineHeight}, Align::Middle, px, false});
+    }
+    picture.texts.push_back({std::string(kPeriodAxisName), {plot.left, bottom.periodNameTop, plot.width, sizes.lineHeight},
+                             Align::Middle, px, true});
+}
+
+// The two series, each reduced to the plot's pixel columns, and the gap between them.
+void AddSeries(Picture& picture, const ScheduleRows& rows, const ValueScale& toY, const Sizes& sizes) {
+    const std::size_t periods = picture.periods;
+    const std::size_t columns = std::max<std::size_t>(1, static_cast<std::size_t>(picture.plot.width));
+    ColumnReducer balanceColumns(periods, columns);
+    ColumnReducer depositedColumns(periods, columns);
+    for (std::size_t n = 1; n <= periods; ++n) {
+        const auto column = std::min(columns - 1, static_cast<std::size_t>(PeriodX(picture, n) - picture.plot.left));
+        balanceColumns.Add(n, column, rows.balances[n - 1]);
+        depositedColumns.Add(n, column, DepositedForDrawing(rows, n));
+    }
+    const auto toPoints = [&](const std::vector<ColumnReducer::Kept>& kept) {
+        std::vector<Point> points;
+        points.reserve(kept.size() + 1);
+        for (const ColumnReducer::Kept& k : kept) points.push_back({PeriodX(picture, k.period), toY(k.value)});
+        // A single period is drawn as a short level stroke ending at its point.
+        if (points.size() == 1) points.insert(points.begin(), {points.front().x - sizes.px, points.front().y});
+        return points;
+    };
+    std::vector<Point> balancePoints = toPoints(balanceColumns.Finish());
+    std::vector<Point> depositedPoints = toPoints(depositedColumns.Finish());
+    Area gap{balancePoints, Ink::Interest};
+    gap.outline.insert(gap.outline.end(), depositedPoints.rbegin(), depositedPoints.rend());
+    picture.areas.push_back(std::move(gap));
+    picture.polylines.push_back({std::move(depositedPoints), Ink::Deposited, Stroke::Dashed, sizes.lineWidth});
+    picture.polylines.push_back({std::move(balancePoints), Ink::Balance, Stroke::Solid, sizes.lineWidth});
+}
+
 }  // namespace
 
 Rgba Colour(Ink ink) {
@@ -227,141 +377,45 @@ Picture Layout(const ScheduleRows& rows, double width, double height, const Meas
     Picture picture;
     picture.width = width;
     picture.height = height;
-    const double px = TextSize(width, height);
-    picture.textSize = px;
-    const double pad = px * 0.6;
-    const double lineHeight = px * 1.5;
-    const double lineWidth = std::max(2.0, px / 6);
+    const Sizes sizes = SizesFor(width, height);
+    picture.textSize = sizes.px;
 
     if (rows.Empty()) {
-        picture.texts.push_back({std::string(kNothingToShow), {0, 0, width, height}, Align::Middle, px, false});
+        picture.texts.push_back({std::string(kNothingToShow), {0, 0, width, height}, Align::Middle, sizes.px, false});
         return picture;
     }
-    const std::size_t periods = rows.Periods();
-    picture.periods = periods;
+    picture.periods = rows.Periods();
 
-    // Top: the title, then the legend centred as one row.
-    double y = pad;
-    const double titleSize = px * 1.15;
-    picture.texts.push_back({Title(rows.typed), {0, y, width, titleSize * 1.5}, Align::Middle, titleSize, true});
-    y += titleSize * 1.5;
-    {
-        const double sample = px * 2.5;
-        const double gap = px * 0.5;
-        const double spacing = px * 1.5;
-        const std::string_view names[] = {kBalanceName, kDepositedName, kInterestName};
-        double total = 0;
-        double widths[3];
-        for (int i = 0; i < 3; ++i) {
-            widths[i] = measure(names[i], px);
-            total += sample + gap + widths[i] + (i < 2 ? spacing : 0);
-        }
-        double x = std::max(pad, (width - total) / 2);
-        const double mid = y + lineHeight / 2;
-        for (int i = 0; i < 3; ++i) {
-            if (i == 0) picture.segments.push_back({{x, mid}, {x + sample, mid}, Ink::Balance, Stroke::Solid, lineWidth});
-            if (i == 1)
-                picture.segments.push_back({{x, mid}, {x + sample, mid}, Ink::Deposited, Stroke::Dashed, lineWidth});
-            if (i == 2)
-                picture.areas.push_back(
-                    {{{x, mid - px * 0.4}, {x + sample, mid - px * 0.4}, {x + sample, mid + px * 0.4}, {x, mid + px * 0.4}},
-                     Ink::Interest});
-            x += sample + gap;
-            picture.texts.push_back({std::string(names[i]), {x, y, widths[i], lineHeight}, Align::Start, px, false});
-            x += widths[i] + spacing;
-        }
-        y += lineHeight;
-    }
-    // The unit above the value labels, clear of the topmost one, which is centred on the plot's top.
-    const double valueNameTop = y;
-    y += lineHeight * 1.5;
-
+    // Top: the title, then the legend; "€" above the value labels, clear of the
+    // topmost one, which is centred on the plot's top.
+    const double legendTop = AddTitle(picture, rows, sizes);
+    const double valueNameTop = AddLegend(picture, legendTop, measure, sizes);
     // Bottom, upwards: the readout, "obdobie", the period labels.
-    const double readoutTop = height - pad - lineHeight;
-    const double periodNameTop = readoutTop - lineHeight;
-    const double periodLabelTop = periodNameTop - lineHeight;
-    const double tick = px * 0.35;
+    const BottomRows bottom = BottomRowsFor(height, sizes);
     Rect plot;
-    plot.top = y;
-    plot.height = std::max(1.0, periodLabelTop - tick - y);
+    plot.top = valueNameTop + sizes.lineHeight * 1.5;
+    plot.height = std::max(1.0, bottom.periodLabelTop - sizes.tick - plot.top);
 
-    // The range of both series, zero included. The plot's width depends on the
-    // value labels, which depend on the range: the range comes first.
-    double low = 0;
-    double high = 0;
-    for (std::size_t n = 1; n <= periods; ++n) {
-        const double b = rows.balances[n - 1];
-        const double d = DepositedForDrawing(rows, n);
-        low = std::min({low, b, d});
-        high = std::max({high, b, d});
-    }
-    const std::size_t wantedValueTicks = std::max<std::size_t>(2, static_cast<std::size_t>(plot.height / (px * 3)));
+    // The plot's width depends on the value labels, which depend on the range:
+    // the range comes first.
+    const auto [low, high] = SeriesRange(rows);
+    const std::size_t wantedValueTicks = std::max<std::size_t>(2, static_cast<std::size_t>(plot.height / (sizes.px * 3)));
     const Ticks ticks = ValueTicks(low, high, wantedValueTicks, rows.settings);
-    double labelWidth = measure(ticks.unit, px);
-    for (const std::string& label : ticks.labels) labelWidth = std::max(labelWidth, measure(label, px));
-    plot.left = pad + labelWidth + tick + px * 0.3;
-    const double lastLabelHalf = measure(core::IntToStr(static_cast<core::Count>(periods)), px) / 2;
-    plot.width = std::max(1.0, width - pad - std::max(px, lastLabelHalf) - plot.left);
+    double labelWidth = measure(ticks.unit, sizes.px);
+    for (const std::string& label : ticks.labels) labelWidth = std::max(labelWidth, measure(label, sizes.px));
+    plot.left = sizes.pad + labelWidth + sizes.tick + sizes.px * 0.3;
+    const double lastLabelHalf = measure(core::IntToStr(static_cast<core::Count>(picture.periods)), sizes.px) / 2;
+    plot.width = std::max(1.0, width - sizes.pad - std::max(sizes.px, lastLabelHalf) - plot.left);
     picture.plot = plot;
     picture.low = ticks.low;
     picture.high = ticks.high;
 
-    // Value axis: grid lines, zero darker, labels right-aligned, their unit above them.
     const ValueScale toY = ScaleFor(ticks, plot);
-    for (std::size_t i = 0; i < ticks.values.size(); ++i) {
-        const double ty = toY(ticks.values[i]);
-        const bool zero = ticks.values[i] == 0;
-        picture.segments.push_back({{plot.left - tick, ty}, {plot.Right(), ty}, zero ? Ink::Axis : Ink::Grid, Stroke::Solid,
-                                    zero ? 1.5 : 1.0});
-        picture.texts.push_back({ticks.labels[i], {pad, ty - lineHeight / 2, labelWidth, lineHeight}, Align::End, px, false});
-    }
-    picture.texts.push_back({ticks.unit, {pad, valueNameTop, labelWidth, lineHeight}, Align::End, px, true});
+    AddValueAxis(picture, ticks, toY, labelWidth, valueNameTop, sizes);
+    AddPeriodAxis(picture, bottom, measure, sizes);
+    AddSeries(picture, rows, toY, sizes);
 
-    // Period axis: the frame's two axes, round period numbers from 0, "obdobie" below.
-    const auto toX = [&](std::size_t n) {
-        return plot.left + static_cast<double>(n) / static_cast<double>(periods) * plot.width;
-    };
-    picture.segments.push_back({{plot.left, plot.top}, {plot.left, plot.Bottom()}, Ink::Axis, Stroke::Solid, 1.5});
-    picture.segments.push_back({{plot.left, plot.Bottom()}, {plot.Right(), plot.Bottom()}, Ink::Axis, Stroke::Solid, 1.5});
-    const double periodLabelWidth = measure(core::IntToStr(static_cast<core::Count>(periods)), px) + px * 2;
-    const std::size_t periodStep =
-        PeriodStep(periods, static_cast<std::size_t>(std::max(1.0, plot.width / periodLabelWidth)));
-    for (std::size_t n = 0; n <= periods; n += periodStep) {
-        const double tx = toX(n);
-        picture.segments.push_back({{tx, plot.Bottom()}, {tx, plot.Bottom() + tick}, Ink::Axis, Stroke::Solid, 1.0});
-        const std::string label = core::IntToStr(static_cast<core::Count>(n));
-        const double w = measure(label, px);
-        picture.texts.push_back({label, {tx - w / 2, periodLabelTop, w, lineHeight}, Align::Middle, px, false});
-    }
-    picture.texts.push_back(
-        {std::string(kPeriodAxisName), {plot.left, periodNameTop, plot.width, lineHeight}, Align::Middle, px, true});
-
-    // The two series and the gap between them.
-    const std::size_t columns = std::max<std::size_t>(1, static_cast<std::size_t>(plot.width));
-    ColumnReducer balanceColumns(periods, columns);
-    ColumnReducer depositedColumns(periods, columns);
-    for (std::size_t n = 1; n <= periods; ++n) {
-        const auto column = std::min(columns - 1, static_cast<std::size_t>(toX(n) - plot.left));
-        balanceColumns.Add(n, column, rows.balances[n - 1]);
-        depositedColumns.Add(n, column, DepositedForDrawing(rows, n));
-    }
-    const auto toPoints = [&](const std::vector<ColumnReducer::Kept>& kept) {
-        std::vector<Point> points;
-        points.reserve(kept.size() + 1);
-        for (const ColumnReducer::Kept& k : kept) points.push_back({toX(k.period), toY(k.value)});
-        // A single period is drawn as a short level stroke ending at its point.
-        if (points.size() == 1) points.insert(points.begin(), {points.front().x - px, points.front().y});
-        return points;
-    };
-    std::vector<Point> balancePoints = toPoints(balanceColumns.Finish());
-    std::vector<Point> depositedPoints = toPoints(depositedColumns.Finish());
-    Area gap{balancePoints, Ink::Interest};
-    gap.outline.insert(gap.outline.end(), depositedPoints.rbegin(), depositedPoints.rend());
-    picture.areas.push_back(std::move(gap));
-    picture.polylines.push_back({std::move(depositedPoints), Ink::Deposited, Stroke::Dashed, lineWidth});
-    picture.polylines.push_back({std::move(balancePoints), Ink::Balance, Stroke::Solid, lineWidth});
-
-    picture.readout = {pad, readoutTop, width - 2 * pad, lineHeight};
+    picture.readout = {sizes.pad, bottom.readoutTop, width - 2 * sizes.pad, sizes.lineHeight};
     if (cursor) Append(picture, CursorOverlay(picture, rows, *cursor));
     return picture;
 }

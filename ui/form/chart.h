@@ -27,6 +27,7 @@
 #include <vector>
 
 #include "form/schedule_rows.h"
+#include "form/texts.h"
 
 namespace form::chart {
 
@@ -108,8 +109,8 @@ struct Picture {
     std::vector<Text> texts;
 };
 
-inline constexpr std::string_view kAccessibleName = "Graf sporenia";
-inline constexpr std::string_view kNothingToShow = "Zatiaľ nie je čo zobraziť: najprv stlačte Prepočítaj.";
+inline constexpr std::string_view kAccessibleName = text::kChartName;
+inline constexpr std::string_view kNothingToShow = text::kNothingToShow;
 
 // cursor: the chosen period (1 to rows.Periods()), whose line and readout are drawn.
 Picture Layout(const ScheduleRows& rows, double width, double height, const MeasureText& measure,

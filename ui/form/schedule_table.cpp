@@ -68,7 +68,7 @@ ScheduleTable BuildTable(const ScheduleRows& rows) {
     // The totals are the last period's amounts, as far as the schedule wrote them.
     if (rows.totals > 0 && !rows.Empty()) {
         const std::array<std::string, 4>& last = table.periods.back();
-        const char* labels[] = {"Našetrená suma", "Vložená suma", "Úroky"};
+        const std::string_view labels[] = {text::kBalance, text::kDeposited, text::kInterest};
         for (int i = 0; i < rows.totals && i < 3; ++i) table.totals.emplace_back(labels[i], last[i + 1]);
     }
     return table;

@@ -11,11 +11,13 @@
 #include <vector>
 
 #include "form/schedule_rows.h"
+#include "form/texts.h"
 
 namespace form {
 
 struct ScheduleTable {
-    static constexpr std::array<const char*, 4> kHeader = {"Obdobie", "Našetrená suma", "Vložená suma", "Úroky"};
+    static constexpr std::array<const char*, 4> kHeader = {text::kPeriodColumn.data(), text::kBalance.data(),
+                                                           text::kDeposited.data(), text::kInterest.data()};
     std::vector<std::array<std::string, 4>> periods;
     std::vector<std::pair<std::string, std::string>> totals;  // label and amount
 };

@@ -11,6 +11,20 @@
 
 namespace form::text {
 
+// The schedule's three amounts, as the chart's legend, the table's columns and
+// its totals name them; the periods, as the table's first column and the chart's
+// axis name them.
+inline constexpr std::string_view kBalance = "Našetrená suma";
+inline constexpr std::string_view kDeposited = "Vložená suma";
+inline constexpr std::string_view kInterest = "Úroky";
+inline constexpr std::string_view kPeriodColumn = "Obdobie";
+inline constexpr std::string_view kPeriodAxis = "obdobie";
+
+// The chart window: its title (the chart's accessible name too), and what it
+// shows before the first schedule.
+inline constexpr std::string_view kChartName = "Graf sporenia";
+inline constexpr std::string_view kNothingToShow = "Zatiaľ nie je čo zobraziť: najprv stlačte Prepočítaj.";
+
 // Saving a file (the table as CSV, the chart as a picture).
 inline constexpr std::string_view kSaveFailed = "Súbor sa nepodarilo uložiť: ";
 // The program's own reasons for the common causes (form/write_fault.h); another

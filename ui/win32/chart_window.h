@@ -21,8 +21,7 @@
 
 #include "form/chart_view.h"
 #include "form/schedule_rows.h"
-#include "win32/message_dialog.h"
-#include "win32/window_font.h"
+#include "win32/schedule_export.h"
 
 namespace win32 {
 
@@ -31,8 +30,9 @@ class ChartAccessible;
 class ChartWindow {
 public:
     // rows: the main window's, which outlive this window. The window is created
-    // hidden; the dialogs show through showDialog in the font readMessageFont gives.
-    ChartWindow(const form::ScheduleRows& rows, DialogFunction showDialog, MessageFontSource readMessageFont);
+    // hidden; the dialogs show through the main window's surroundings, the
+    // schedule's messages under its caption, the picture's under this window's.
+    ChartWindow(const form::ScheduleRows& rows, ExportSurroundings surroundings);
     ~ChartWindow();
     ChartWindow(const ChartWindow&) = delete;
     ChartWindow& operator=(const ChartWindow&) = delete;
@@ -75,8 +75,7 @@ private:
     void AskAndSaveImage();
 
     form::chart::View chart_;
-    DialogFunction showDialog_;
-    MessageFontSource readMessageFont_;
+    ExportSurroundings surroundings_;
     HWND frame_ = nullptr;
     HWND view_ = nullptr;
     POINT pointer_{};  // where the pointer was last seen, on the screen

@@ -85,6 +85,44 @@ int WrappedTextWidth(HWND window, HFONT font, const wchar_t* text, int maxWidth)
     return std::min<int>(rect.right - rect.left, maxWidth);
 }
 
+// The error symbol at the top left; returns where the text starts.
+int AddSymbol(HWND dialog, HFONT font, int margin, int gap) {
+    const HWND symbol = CreateChild(dialog, WC_STATICW, nullptr, SS_ICON, kSymbolId, font);
+    SendMessageW(symbol, STM_SETICON, reinterpret_cast<WPARAM>(LoadIconW(nullptr, IDI_ERROR)), 0);
+    SetWindowPos(symbol, nullptr, margin, margin, GetSystemMetrics(SM_CXICON), GetSystemMetrics(SM_CYICON),
+                 SWP_NOZORDER | SWP_NOACTIVATE);
+    return margin + GetSystemMetrics(SM_CXICON) + gap;
+}
+
+// The buttons in a row from left at top, in their order; a click ends the dialog
+// with the button's place in that order. Returns the default one.
+HWND AddButtons(HWND dialog, const form::DialogDescription& described, HFONT font, POINT at, SIZE button, int gap) {
+    HWND defaultButton = nullptr;
+    for (std::size_t i = 0; i < described.buttons.size(); ++i) {
+        const bool isDefault = i == described.defaultButton;
+        const HWND made = CreateChild(dialog, WC_BUTTONW, Utf8ToWide(described.buttons[i].caption).c_str(),
+                                      WS_TABSTOP | (isDefault ? BS_DEFPUSHBUTTON : BS_PUSHBUTTON),
+                                      kFirstButtonId + static_cast<int>(i), font);
+        SetWindowPos(made, nullptr, at.x, at.y, button.cx, button.cy, SWP_NOZORDER | SWP_NOACTIVATE);
+        at.x += button.cx + gap;
+        if (isDefault) defaultButton = made;
+    }
+    return defaultButton;
+}
+
+// The whole dialog, of the client size given, centred over its owner inside the work area.
+void PlaceOverOwner(HWND dialog, SIZE client, const RECT& frame, const RECT& area) {
+    const int outerWidth = std::min<int>(client.cx + frame.right - frame.left, area.right - area.left);
+    const int outerHeight = std::min<int>(client.cy + frame.bottom - frame.top, area.bottom - area.top);
+    RECT owner = area;
+    if (GetParent(dialog) != nullptr) GetWindowRect(GetParent(dialog), &owner);
+    int left = (owner.left + owner.right - outerWidth) / 2;
+    int top = (owner.top + owner.bottom - outerHeight) / 2;
+    left = std::clamp<int>(left, area.left, area.right - outerWidth);
+    top = std::clamp<int>(top, area.top, area.bottom - outerHeight);
+    SetWindowPos(dialog, nullptr, left, top, outerWidth, outerHeight, SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
 // Makes the controls and sizes the dialog for the text: as wide as its longest
 // line up to the reading width, as tall as its wrapped lines, both within the
 // work area; a text that does not fit scrolls inside its box.
@@ -99,14 +137,7 @@ void BuildDialog(HWND dialog, const Request& request) {
     const int buttonHeight = Scaled(dialog, kButtonHeight);
 
     const bool error = described.symbol == form::DialogSymbol::Error;
-    int textLeft = margin;
-    if (error) {
-        const HWND symbol = CreateChild(dialog, WC_STATICW, nullptr, SS_ICON, kSymbolId, font);
-        SendMessageW(symbol, STM_SETICON, reinterpret_cast<WPARAM>(LoadIconW(nullptr, IDI_ERROR)), 0);
-        SetWindowPos(symbol, nullptr, margin, margin, GetSystemMetrics(SM_CXICON), GetSystemMetrics(SM_CYICON),
-                     SWP_NOZORDER | SWP_NOACTIVATE);
-        textLeft += GetSystemMetrics(SM_CXICON) + gap;
-    }
+    const int textLeft = error ? AddSymbol(dialog, font, margin, gap) : margin;
 
     // The text box, wrapping its lines at its width.
     const HWND box = CreateChild(dialog, TextBoxClass(), nullptr, WS_TABSTOP, kTextId, font);
@@ -145,34 +176,12 @@ void BuildDialog(HWND dialog, const Request& request) {
     SetWindowPos(box, nullptr, textLeft, margin, boxWidth, textHeight, SWP_NOZORDER | SWP_NOACTIVATE | SWP_FRAMECHANGED);
     const int width = std::max(textLeft + boxWidth + margin, buttonsWidth + 2 * margin);
 
-    // The buttons in a row at the bottom right, in their order; a click ends the
-    // dialog with the button's place in that order.
+    // The buttons in a row at the bottom right; first in the tab order, then the text.
     const int buttonsTop = margin + textHeight + gap;
-    int buttonLeft = width - margin - buttonsWidth;
-    HWND defaultButton = nullptr;
-    for (std::size_t i = 0; i < described.buttons.size(); ++i) {
-        const bool isDefault = i == described.defaultButton;
-        const HWND button = CreateChild(dialog, WC_BUTTONW, Utf8ToWide(described.buttons[i].caption).c_str(),
-                                        WS_TABSTOP | (isDefault ? BS_DEFPUSHBUTTON : BS_PUSHBUTTON),
-                                        kFirstButtonId + static_cast<int>(i), font);
-        SetWindowPos(button, nullptr, buttonLeft, buttonsTop, buttonWidth, buttonHeight, SWP_NOZORDER | SWP_NOACTIVATE);
-        buttonLeft += buttonWidth + gap;
-        if (isDefault) defaultButton = button;
-    }
-    // The buttons first in the tab order, then the text.
+    const HWND defaultButton = AddButtons(dialog, described, font, {width - margin - buttonsWidth, buttonsTop},
+                                          {buttonWidth, buttonHeight}, gap);
     SetWindowPos(box, HWND_BOTTOM, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
-
-    // The whole dialog centred over its owner, inside the work area.
-    const int outerWidth = std::min<int>(width + frame.right - frame.left, area.right - area.left);
-    const int outerHeight = std::min<int>(buttonsTop + buttonHeight + margin + frame.bottom - frame.top,
-                                          area.bottom - area.top);
-    RECT owner = area;
-    if (GetParent(dialog) != nullptr) GetWindowRect(GetParent(dialog), &owner);
-    int left = (owner.left + owner.right - outerWidth) / 2;
-    int top = (owner.top + owner.bottom - outerHeight) / 2;
-    left = std::clamp<int>(left, area.left, area.right - outerWidth);
-    top = std::clamp<int>(top, area.top, area.bottom - outerHeight);
-    SetWindowPos(dialog, nullptr, left, top, outerWidth, outerHeight, SWP_NOZORDER | SWP_NOACTIVATE);
+    PlaceOverOwner(dialog, {width, buttonsTop + buttonHeight + margin}, frame, area);
 
     SendMessageW(dialog, DM_SETDEFID, GetDlgCtrlID(defaultButton), 0);
     SetFocus(defaultButton);

@@ -13,7 +13,6 @@
 #include "form/texts.h"
 #include "form/write_fault.h"
 #include "win32/chart_painter.h"
-#include "win32/tform1_win32.h"
 #include "win32/utf.h"
 #include "win32/window_font.h"
 
@@ -63,11 +62,10 @@ std::wstring SaveReason(DWORD error, const std::wstring& path, const std::wstrin
 }
 
 // The information message over owner, as the window shows its own.
-void Tell(const DialogFunction& showDialog, HWND owner, std::string_view prefix, const std::wstring& reason) {
-    const DialogRequest request{owner, &form::kInformation,
-                                Utf8ToWide(form::ApplicationTitle(WideToUtf8(ExecutablePath()))),
-                                Utf8ToWide(prefix) + reason, ReadMessageFont()};
-    if (showDialog(request) == form::Outcome::EndProgram) ExitProcess(0);
+void Tell(const ExportSurroundings& surroundings, HWND owner, std::string_view prefix, const std::wstring& reason) {
+    const DialogRequest request{owner, &form::kInformation, surroundings.caption, Utf8ToWide(prefix) + reason,
+                                surroundings.readMessageFont()};
+    if (surroundings.showDialog(request) == form::Outcome::EndProgram) ExitProcess(0);
 }
 
 void SaveCsv(HWND owner, const form::ScheduleRows& rows, const ExportSurroundings& surroundings) {
@@ -75,7 +73,7 @@ void SaveCsv(HWND owner, const form::ScheduleRows& rows, const ExportSurrounding
     if (!path) return;
     const std::string csv = form::Csv(form::BuildTable(rows), rows.settings);
     if (const auto reason = SaveWhole(*path, csv))
-        Tell(surroundings.showDialog, owner, form::text::kSaveFailed, *reason);
+        Tell(surroundings, owner, form::text::kSaveFailed, *reason);
 }
 
 // ------------------------------------------------------------------ printing
@@ -102,7 +100,7 @@ private:
 // The page's fonts in the window's font family, made once per document.
 class PrintFonts {
 public:
-    explicit PrintFonts(const Scale& scale) : face_(ReadMessageFont().lfFaceName), scale_(scale) {}
+    PrintFonts(const Scale& scale, const LOGFONTW& messageFont) : face_(messageFont.lfFaceName), scale_(scale) {}
     ~PrintFonts() {
         for (const Made& made : fonts_) DeleteObject(made.font);
     }
@@ -207,7 +205,7 @@ PageArea PrinterArea(HDC dc) {
 // large size, where the font's widths grow with its size as on a printer.
 class PrintMeasure {
 public:
-    PrintMeasure() : dc_(CreateCompatibleDC(nullptr)), face_(ReadMessageFont().lfFaceName) {}
+    explicit PrintMeasure(const LOGFONTW& messageFont) : dc_(CreateCompatibleDC(nullptr)), face_(messageFont.lfFaceName) {}
     ~PrintMeasure() {
         for (const HFONT font : fonts_) DeleteObject(font);
         DeleteDC(dc_);
@@ -277,17 +275,13 @@ std::optional<std::wstring> AskCsvPath(HWND owner) {
     return file;
 }
 
-bool RunScheduleCommand(HWND owner, UINT command, const form::ScheduleRows& rows) {
-    return RunScheduleCommand(owner, command, rows, ExportSurroundings{});
-}
-
 bool RunScheduleCommand(HWND owner, UINT command, const form::ScheduleRows& rows, const ExportSurroundings& surroundings) {
     const std::optional<form::CommandId> id = CommandOfMenu(command);
     if (!id) return false;
     switch (*id) {
     case form::CommandId::CopyTable: CopyTable(owner, rows); return true;
     case form::CommandId::SaveCsv: SaveCsv(owner, rows, surroundings); return true;
-    case form::CommandId::Print: AskAndPrint(owner, rows, surroundings.showDialog); return true;
+    case form::CommandId::Print: AskAndPrint(owner, rows, surroundings); return true;
     default: return false;
     }
 }
@@ -399,15 +393,15 @@ PageArea DocumentAreaOn(const PaperMetrics& paper) {
     return {rect, dpiX, dpiY};
 }
 
-int DrawSchedulePages(PageSink& sink, const PageArea& area, const form::ScheduleRows& rows) {
+int DrawSchedulePages(PageSink& sink, const PageArea& area, const form::ScheduleRows& rows, const LOGFONTW& messageFont) {
     if (area.dpiX <= 0 || area.dpiY <= 0 || area.area.right <= area.area.left || area.area.bottom <= area.area.top)
         return 0;
     const Scale scale(area);
-    PrintMeasure measure;
+    PrintMeasure measure(messageFont);
     const form::print::Document document = form::print::Paginate(
         rows, scale.UnitsX(area.area.right - area.area.left), scale.UnitsY(area.area.bottom - area.area.top),
         [&measure](std::string_view text, double pixelSize, bool bold) { return measure(text, pixelSize, bold); });
-    PrintFonts fonts(scale);
+    PrintFonts fonts(scale, messageFont);
     for (int number = 1; number <= document.pages; ++number) {
         const HDC dc = sink.StartPage();
         if (dc == nullptr) return number - 1;
@@ -417,7 +411,7 @@ int DrawSchedulePages(PageSink& sink, const PageArea& area, const form::Schedule
     return document.pages;
 }
 
-void AskAndPrint(HWND owner, const form::ScheduleRows& rows, const DialogFunction& showDialog) {
+void AskAndPrint(HWND owner, const form::ScheduleRows& rows, const ExportSurroundings& surroundings) {
     PRINTDLGW dialog{};
     dialog.lStructSize = sizeof dialog;
     dialog.hwndOwner = owner;
@@ -438,7 +432,7 @@ void AskAndPrint(HWND owner, const form::ScheduleRows& rows, const DialogFunctio
     } else {
         PrinterPages pages(dc);
         const PageArea area = PrinterArea(dc);
-        if (DrawSchedulePages(pages, area, rows) > 0 && pages.error == 0) {
+        if (DrawSchedulePages(pages, area, rows, surroundings.readMessageFont()) > 0 && pages.error == 0) {
             if (EndDoc(dc) <= 0) error = GetLastError();
         } else {
             error = pages.error != 0 ? pages.error : ERROR_PRINT_CANCELLED;
@@ -448,7 +442,7 @@ void AskAndPrint(HWND owner, const form::ScheduleRows& rows, const DialogFunctio
     DeleteDC(dc);
     // Cancelled by the user, in a printer's own dialog (a file name to print to): nothing to say.
     if (error != ERROR_SUCCESS && error != ERROR_CANCELLED && error != ERROR_PRINT_CANCELLED)
-        Tell(showDialog, owner, form::text::kPrintFailed, Reason(error));
+        Tell(surroundings, owner, form::text::kPrintFailed, Reason(error));
 }
 
 }  // namespace win32

@@ -15,6 +15,7 @@
 #include "form/schedule_rows.h"
 #include "win32/commands.h"
 #include "win32/message_dialog.h"
+#include "win32/window_font.h"
 
 namespace win32 {
 
@@ -25,15 +26,17 @@ void AppendScheduleItems(HMENU menu, const form::ScheduleRows& rows);
 // sporenie.csv); nothing when the user cancels.
 std::optional<std::wstring> AskCsvPath(HWND owner);
 
-// What the commands show and ask through; tests replace both.
+// What the commands show and ask through, as the window they act for has them;
+// tests replace them.
 struct ExportSurroundings {
-    DialogFunction showDialog = MessageDialog;                              // a failure's message
+    DialogFunction showDialog = MessageDialog;  // a failure's message
     std::function<std::optional<std::wstring>(HWND owner)> askCsvPath = AskCsvPath;
+    std::wstring caption;                                 // the message's title: the window's dialogs'
+    MessageFontSource readMessageFont = ReadMessageFont;  // the message's font; its face prints the pages
 };
 
 // Carries out command for rows, with owner for any dialog; false when command is
 // none of the three.
-bool RunScheduleCommand(HWND owner, UINT command, const form::ScheduleRows& rows);
 bool RunScheduleCommand(HWND owner, UINT command, const form::ScheduleRows& rows, const ExportSurroundings& surroundings);
 
 // Puts the table on the clipboard as text, CR LF after every row; false when the
@@ -76,12 +79,13 @@ struct PaperMetrics {
 };
 PageArea DocumentAreaOn(const PaperMetrics& paper);
 
-// Draws the document's pages; returns how many were drawn, 0 if the first could
-// not be started or the area is empty. Stops at the first page that fails.
-int DrawSchedulePages(PageSink& sink, const PageArea& area, const form::ScheduleRows& rows);
+// Draws the document's pages, their texts in messageFont's face; returns how
+// many were drawn, 0 if the first could not be started or the area is empty.
+// Stops at the first page that fails.
+int DrawSchedulePages(PageSink& sink, const PageArea& area, const form::ScheduleRows& rows, const LOGFONTW& messageFont);
 
 // The system's print dialog, then the document on the chosen printer; a printer
-// that fails is reported through showDialog.
-void AskAndPrint(HWND owner, const form::ScheduleRows& rows, const DialogFunction& showDialog = MessageDialog);
+// that fails is reported through the surroundings.
+void AskAndPrint(HWND owner, const form::ScheduleRows& rows, const ExportSurroundings& surroundings);
 
 }  // namespace win32

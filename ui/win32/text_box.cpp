@@ -140,12 +140,59 @@ void Paint(HWND box, const TextView& view) {
     EndPaint(box, &paint);
 }
 
+// The box's width changed, or its text or font: wrapped again where needed.
+void Rewrap(HWND box, TextView& view) {
+    RECT client{};
+    GetClientRect(box, &client);
+    if (client.right - 2 != view.wrapWidth) Wrap(box, view, client.right - 2);
+    UpdateScrollBar(box, view);
+    InvalidateRect(box, nullptr, TRUE);
+}
+
+LRESULT GetText(const TextView& view, WPARAM size, LPARAM buffer) {
+    if (size == 0) return 0;
+    const std::size_t count = std::min<std::size_t>(size - 1, view.text.size());
+    std::copy_n(view.text.data(), count, reinterpret_cast<wchar_t*>(buffer));
+    reinterpret_cast<wchar_t*>(buffer)[count] = L'\0';
+    return static_cast<LRESULT>(count);
+}
+
+void OnKeyDown(HWND box, TextView& view, WPARAM key, LPARAM flags) {
+    const bool control = GetKeyState(VK_CONTROL) < 0;
+    if (control && key == 'A') SendMessageW(box, EM_SETSEL, 0, -1);
+    // A key held down repeats its key press: the text is copied only once.
+    if (control && (key == 'C' || key == VK_INSERT) && (flags & kRepeatedKey) == 0) CopyText(box, view);
+    if (key == VK_UP) ScrollTo(box, view, view.top - 1);
+    if (key == VK_DOWN) ScrollTo(box, view, view.top + 1);
+    if (key == VK_PRIOR) ScrollTo(box, view, view.top - VisibleLines(box, view));
+    if (key == VK_NEXT) ScrollTo(box, view, view.top + VisibleLines(box, view));
+    if (key == VK_HOME && control) ScrollTo(box, view, 0);
+    if (key == VK_END && control) ScrollTo(box, view, static_cast<int>(view.lines.size()));
+}
+
+void OnVScroll(HWND box, TextView& view, WPARAM request) {
+    SCROLLINFO info{};
+    info.cbSize = sizeof info;
+    info.fMask = SIF_ALL;
+    GetScrollInfo(box, SB_VERT, &info);
+    switch (LOWORD(request)) {
+    case SB_LINEUP: ScrollTo(box, view, view.top - 1); break;
+    case SB_LINEDOWN: ScrollTo(box, view, view.top + 1); break;
+    case SB_PAGEUP: ScrollTo(box, view, view.top - VisibleLines(box, view)); break;
+    case SB_PAGEDOWN: ScrollTo(box, view, view.top + VisibleLines(box, view)); break;
+    case SB_THUMBTRACK:
+    case SB_THUMBPOSITION: ScrollTo(box, view, info.nTrackPos); break;
+    case SB_TOP: ScrollTo(box, view, 0); break;
+    case SB_BOTTOM: ScrollTo(box, view, static_cast<int>(view.lines.size())); break;
+    default: break;
+    }
+}
+
 LRESULT CALLBACK TextViewProc(HWND box, UINT message, WPARAM wParam, LPARAM lParam) {
     if (message == WM_NCCREATE) SetWindowLongPtrW(box, 0, reinterpret_cast<LONG_PTR>(new TextView));
     auto* state = reinterpret_cast<TextView*>(GetWindowLongPtrW(box, 0));
     if (state == nullptr) return DefWindowProcW(box, message, wParam, lParam);
     TextView& view = *state;
-    const bool control = GetKeyState(VK_CONTROL) < 0;
     switch (message) {
     case WM_NCDESTROY:
         delete state;
@@ -161,23 +208,13 @@ LRESULT CALLBACK TextViewProc(HWND box, UINT message, WPARAM wParam, LPARAM lPar
         view.selected = false;
         view.wrapWidth = -1;
         [[fallthrough]];
-    case WM_SIZE: {
-        RECT client{};
-        GetClientRect(box, &client);
-        if (client.right - 2 != view.wrapWidth) Wrap(box, view, client.right - 2);
-        UpdateScrollBar(box, view);
-        InvalidateRect(box, nullptr, TRUE);
+    case WM_SIZE:
+        Rewrap(box, view);
         return message == WM_SETTEXT ? TRUE : 0;
-    }
     case WM_GETTEXTLENGTH:
         return static_cast<LRESULT>(view.text.size());
-    case WM_GETTEXT: {
-        if (wParam == 0) return 0;
-        const std::size_t count = std::min<std::size_t>(wParam - 1, view.text.size());
-        std::copy_n(view.text.data(), count, reinterpret_cast<wchar_t*>(lParam));
-        reinterpret_cast<wchar_t*>(lParam)[count] = L'\0';
-        return static_cast<LRESULT>(count);
-    }
+    case WM_GETTEXT:
+        return GetText(view, wParam, lParam);
     case EM_GETLINECOUNT:
         return static_cast<LRESULT>(std::max<std::size_t>(1, view.lines.size()));
     case EM_SETSEL:
@@ -190,38 +227,15 @@ LRESULT CALLBACK TextViewProc(HWND box, UINT message, WPARAM wParam, LPARAM lPar
     case WM_GETDLGCODE:
         return DLGC_WANTARROWS | DLGC_WANTCHARS;
     case WM_KEYDOWN:
-        if (control && wParam == 'A') SendMessageW(box, EM_SETSEL, 0, -1);
-        // A key held down repeats its key press: the text is copied only once.
-        if (control && (wParam == 'C' || wParam == VK_INSERT) && (lParam & kRepeatedKey) == 0) CopyText(box, view);
-        if (wParam == VK_UP) ScrollTo(box, view, view.top - 1);
-        if (wParam == VK_DOWN) ScrollTo(box, view, view.top + 1);
-        if (wParam == VK_PRIOR) ScrollTo(box, view, view.top - VisibleLines(box, view));
-        if (wParam == VK_NEXT) ScrollTo(box, view, view.top + VisibleLines(box, view));
-        if (wParam == VK_HOME && control) ScrollTo(box, view, 0);
-        if (wParam == VK_END && control) ScrollTo(box, view, static_cast<int>(view.lines.size()));
+        OnKeyDown(box, view, wParam, lParam);
         return 0;
     case WM_CHAR:
         // Ctrl+A and Ctrl+C were done on their key press; the characters they
         // translate into do nothing more.
         return 0;
-    case WM_VSCROLL: {
-        SCROLLINFO info{};
-        info.cbSize = sizeof info;
-        info.fMask = SIF_ALL;
-        GetScrollInfo(box, SB_VERT, &info);
-        switch (LOWORD(wParam)) {
-        case SB_LINEUP: ScrollTo(box, view, view.top - 1); break;
-        case SB_LINEDOWN: ScrollTo(box, view, view.top + 1); break;
-        case SB_PAGEUP: ScrollTo(box, view, view.top - VisibleLines(box, view)); break;
-        case SB_PAGEDOWN: ScrollTo(box, view, view.top + VisibleLines(box, view)); break;
-        case SB_THUMBTRACK:
-        case SB_THUMBPOSITION: ScrollTo(box, view, info.nTrackPos); break;
-        case SB_TOP: ScrollTo(box, view, 0); break;
-        case SB_BOTTOM: ScrollTo(box, view, static_cast<int>(view.lines.size())); break;
-        default: break;
-        }
+    case WM_VSCROLL:
+        OnVScroll(box, view, wParam);
         return 0;
-    }
     case WM_MOUSEWHEEL:
         ScrollTo(box, view, view.top - 3 * GET_WHEEL_DELTA_WPARAM(wParam) / WHEEL_DELTA);
         return 0;

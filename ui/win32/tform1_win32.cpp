@@ -326,7 +326,7 @@ void TForm1::Run(form::Handler handler) {
 }
 
 void TForm1::OpenChart() {
-    if (!chart_) chart_ = std::make_unique<ChartWindow>(Schedule(), showDialog_, readMessageFont_);
+    if (!chart_) chart_ = std::make_unique<ChartWindow>(Schedule(), Exports());
     chart_->ShowBeside(window_);
 }
 
@@ -347,12 +347,17 @@ void TForm1::RunCommand(form::CommandId command) {
     if (command == form::CommandId::OpenChart)
         OpenChart();
     else
-        RunScheduleCommand(window_, MenuCommandOf(command), Schedule(), ExportSurroundings{showDialog_});
+        RunScheduleCommand(window_, MenuCommandOf(command), Schedule(), Exports());
+}
+
+std::wstring TForm1::Caption() const { return Utf8ToWide(form::ApplicationTitle(surroundings_.executablePath())); }
+
+ExportSurroundings TForm1::Exports() const {
+    return {.showDialog = showDialog_, .askCsvPath = AskCsvPath, .caption = Caption(), .readMessageFont = readMessageFont_};
 }
 
 void TForm1::Present(const form::DialogDescription& dialog, std::string_view text) {
-    const DialogRequest request{window_, &dialog, Utf8ToWide(form::ApplicationTitle(surroundings_.executablePath())),
-                                Utf8ToWide(text), readMessageFont_()};
+    const DialogRequest request{window_, &dialog, Caption(), Utf8ToWide(text), readMessageFont_()};
     if (showDialog_(request) == form::Outcome::EndProgram) ExitProcess(0);
 }
 

@@ -72,6 +72,8 @@ private:
     void OnButtonClicked(HWND button);
     void Run(form::Handler handler);
     void Present(const form::DialogDescription& dialog, std::string_view text);
+    std::wstring Caption() const;  // the dialogs'
+    ExportSurroundings Exports() const;
 
     form::Surroundings surroundings_;
     DialogFunction showDialog_;

@@ -44,8 +44,8 @@ int main(int argc, char** argv) {
     }
     const win32::PageArea area = testing_support::A4Area(150);
     testing_support::MetafilePages sink(area);
-    const int pages =
-        win32::DrawSchedulePages(sink, area, testing_support::Rows({.count = argc > 2 ? argv[2] : "60"}));
+    const int pages = win32::DrawSchedulePages(
+        sink, area, testing_support::Rows({.count = argc > 2 ? argv[2] : "60"}), win32::ReadMessageFont());
     if (pages < 1) return 1;
     const int shown = argc > 3 ? std::atoi(argv[3]) : 1;
     if (shown < 1 || shown > pages) return 2;

@@ -113,6 +113,7 @@ class Commands : public testing::Test {
 protected:
     bool Run(UINT command, const form::ScheduleRows& rows) {
         win32::ExportSurroundings surroundings;
+        surroundings.caption = L"Sporenie";  // the window's
         surroundings.askCsvPath = [this](HWND over) {
             asked.push_back(over);
             return answer;
@@ -350,7 +351,7 @@ TEST_P(FailedSave, SaysWhyAndLeavesNoFile) {
     const win32::DialogRequest& told = shown[0];
     EXPECT_EQ(told.owner, owner.Handle());
     EXPECT_EQ(told.dialog, &form::kInformation) << "a message, whose answer never ends the program";
-    EXPECT_EQ(told.caption, L"win32_export_test");
+    EXPECT_EQ(told.caption, L"Sporenie") << "the window's caption";
     const std::wstring prefix = Wide("Súbor sa nepodarilo uložiť: ");
     EXPECT_EQ(told.text.substr(0, prefix.size()), prefix);
     EXPECT_GT(told.text.size(), prefix.size() + 3) << "the system's reason follows";
@@ -424,7 +425,7 @@ TEST_P(PrintedPages, ShowTheInputsEveryAmountInOrderAndTheirNumbers) {
     const form::ScheduleRows rows = Rows({.count = c.count});
     const win32::PageArea area = testing_support::A4Area(c.dpi);
     MetafilePages sink(area);
-    EXPECT_EQ(win32::DrawSchedulePages(sink, area, rows), c.pages);
+    EXPECT_EQ(win32::DrawSchedulePages(sink, area, rows, win32::ReadMessageFont()), c.pages);
     ASSERT_EQ(sink.pages.size(), static_cast<std::size_t>(c.pages));
 
     // What the table's lines must say, cell after cell.
@@ -479,7 +480,7 @@ TEST(PrintedPages, KeepTheCellsOfALineApart) {
     for (const Typed& typed : {Typed{}, Typed{.deposit = "-1e35", .rate = "-50", .period = "rok", .count = "3"}}) {
         const win32::PageArea area = testing_support::A4Area(300);
         MetafilePages sink(area);
-        ASSERT_GE(win32::DrawSchedulePages(sink, area, Rows(typed)), 1);
+        ASSERT_GE(win32::DrawSchedulePages(sink, area, Rows(typed), win32::ReadMessageFont()), 1);
         std::vector<DrawnText> texts = TextsOf(sink.pages[0]);
         const auto header = std::find_if(texts.begin(), texts.end(), [](const DrawnText& t) { return t.text == L"Obdobie"; });
         ASSERT_NE(header, texts.end());
@@ -528,7 +529,7 @@ TEST(PrintedPagesOnAFailingPrinter, StopAtThePageThatFailed) {
         int started = 0;
         MetafilePages pages{testing_support::A4Area(96)};
     } sink;
-    EXPECT_EQ(win32::DrawSchedulePages(sink, testing_support::A4Area(96), Rows({.count = "150"})), 1);
+    EXPECT_EQ(win32::DrawSchedulePages(sink, testing_support::A4Area(96), Rows({.count = "150"}), win32::ReadMessageFont()), 1);
     EXPECT_EQ(sink.started, 2);
 }
 
