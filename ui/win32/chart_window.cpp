@@ -90,7 +90,7 @@ ChartWindow::ChartWindow(const form::ScheduleRows& rows, ExportSurroundings surr
     CreateWindowExW(0, kViewClass, title.c_str(), WS_CHILD | WS_VISIBLE | WS_TABSTOP, 0, 0, kFirstClientSize.cx,
                     kFirstClientSize.cy, frame_, nullptr, Instance(), this);
     const SIZE size = ViewSize();
-    chart_.Resize(size.cx, size.cy, ChartMeasure(readMessageFont_().lfFaceName));
+    chart_.Resize(size.cx, size.cy, ChartMeasure(surroundings_.readMessageFont().lfFaceName));
 }
 
 ChartWindow::~ChartWindow() {
@@ -121,7 +121,7 @@ void ChartWindow::ShowBeside(HWND main) {
 
 void ChartWindow::RowsChanged() {
     const SIZE size = ViewSize();
-    const bool hadCursor = chart_.RowsChanged(size.cx, size.cy, ChartMeasure(readMessageFont_().lfFaceName));
+    const bool hadCursor = chart_.RowsChanged(size.cx, size.cy, ChartMeasure(surroundings_.readMessageFont().lfFaceName));
     if (view_ == nullptr) return;
     InvalidateRect(view_, nullptr, FALSE);
     NotifyWinEvent(EVENT_OBJECT_DESCRIPTIONCHANGE, view_, OBJID_CLIENT, CHILDID_SELF);
@@ -149,7 +149,7 @@ void ChartWindow::CursorChanged() {
 std::optional<std::wstring> ChartWindow::SaveImage(const std::wstring& path) const {
     RECT client{};
     GetClientRect(view_, &client);
-    const auto png = ChartPng(Rows(), client.right, client.bottom, std::nullopt, readMessageFont_().lfFaceName);
+    const auto png = ChartPng(Rows(), client.right, client.bottom, std::nullopt, surroundings_.readMessageFont().lfFaceName);
     if (!png) return Utf8ToWide(form::text::kImageNotMade);
     return SaveWhole(path, std::string_view(reinterpret_cast<const char*>(png->data()), png->size()));
 }
@@ -223,7 +223,7 @@ LRESULT ChartWindow::HandleViewMessage(UINT message, WPARAM wParam, LPARAM lPara
     switch (message) {
     case WM_SIZE: {
         const SIZE size = ViewSize();
-        chart_.Resize(size.cx, size.cy, ChartMeasure(readMessageFont_().lfFaceName));
+        chart_.Resize(size.cx, size.cy, ChartMeasure(surroundings_.readMessageFont().lfFaceName));
         return 0;
     }
     case WM_ERASEBKGND:
@@ -306,7 +306,7 @@ void ChartWindow::Paint() {
     const HBRUSH background = CreateSolidBrush(RGB(white.r, white.g, white.b));
     FillRect(memory, &client, background);
     DeleteObject(background);
-    const std::wstring family = readMessageFont_().lfFaceName;
+    const std::wstring family = surroundings_.readMessageFont().lfFaceName;
     PaintPicture(memory, {0, 0}, chart_.Base(), family);
     PaintPicture(memory, {0, 0}, chart_.Overlay(), family);
     if (GetFocus() == view_ && !chart_.Cursor() && chart_.Base().periods > 0) {
