@@ -59,7 +59,10 @@ void CheckAnswers(const Problem& problem, Number goal, const std::string& contex
     if (count.status == Status::Ok) {
         fuzz::Check(count.periods >= kMinPeriods && count.periods <= kMaxPeriods, context + ": count out of range");
         fuzz::Check(count.balance >= goal, context + ": the count's balance falls short of the goal");
-        fuzz::Check(count.previousBalance < goal, context + ": a smaller count reaches the goal");
+        // After 0 periods the window's convention already holds the first
+        // deposit, which may reach the goal; 0 is not a count the solver gives.
+        if (count.periods > 1 || problem.timing != Timing::AsWindow)
+            fuzz::Check(count.previousBalance < goal, context + ": a smaller count reaches the goal");
         Problem back = problem;
         back.periods = count.periods;
         const Amount reached = Evaluate(back);

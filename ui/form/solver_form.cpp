@@ -55,7 +55,7 @@ std::string Quoted(std::string_view typed) {
 }
 
 bool IsBlank(std::string_view typed) {
-    return std::ranges::all_of(typed, [](char c) { return static_cast<unsigned char>(c) <= 0x20; });
+    return std::all_of(typed.begin(), typed.end(), [](char c) { return static_cast<unsigned char>(c) <= 0x20; });
 }
 
 // Reads the fields in tab order; the first bad one leaves its message and
@@ -363,7 +363,7 @@ Inputs OpenFromMainWindow(std::string_view deposit, std::string_view rate, std::
     inputs.deposit = deposit;
     inputs.rate = rate;
     inputs.count = count;
-    const auto named = std::ranges::find(kPeriodItems, periodName);
+    const auto named = std::find(kPeriodItems.begin(), kPeriodItems.end(), periodName);
     inputs.period = named == kPeriodItems.end() ? kDefaultPeriodItem : static_cast<int>(named - kPeriodItems.begin());
     return inputs;
 }
