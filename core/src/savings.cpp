@@ -28,13 +28,6 @@ constexpr std::array<PeriodName, 4> kPeriodNames = {{
     {"mesiac", 12},
 }};
 
-// Exact, case-sensitive, untrimmed.
-std::optional<Count> PeriodsPerYear(std::string_view name) {
-    for (const PeriodName& row : kPeriodNames)
-        if (row.name == name) return row.periodsPerYear;
-    return std::nullopt;
-}
-
 constexpr std::string_view kEuro = " €";
 
 // One output line from its parts, in a single allocation.
@@ -47,19 +40,24 @@ std::string Line(std::initializer_list<std::string_view> parts) {
     return line;
 }
 
-// (RPM * tax factor) / (UO * 100), in extended.
-Extended PerPeriodRate(Number rpm, Count uo) {
-    return Div(Mul(rpm, kTaxFactor), CountMul(uo, 100));
+}  // namespace
+
+std::optional<Count> PeriodsPerYear(std::string_view name) {
+    for (const PeriodName& row : kPeriodNames)
+        if (row.name == name) return row.periodsPerYear;
+    return std::nullopt;
 }
 
-// The balance after period i: SUMA * ((1 + q)^(i + 1) - 1) / q, a fresh closed
-// form every period; only the final product is rounded to a double.
+// (RPM * tax factor) / (UO * 100), in extended.
+Extended PerPeriodRate(Number rpm, Extended taxFactor, Count uo) {
+    return Div(Mul(rpm, taxFactor), CountMul(uo, 100));
+}
+
+// The balance after period i: SUMA * ((1 + q)^(i + 1) - 1) / q.
 Number BalanceAfter(Count i, Number suma, Extended q) {
     const Extended growth = Power(Add(1, q), CountAdd(i, 1));
     return StoreNumber(Mul(Div(Sub(growth, 1), q), suma));
 }
-
-}  // namespace
 
 Extended DepositedBy(Count period, Number deposit) { return Mul(CountAdd(period, 1), deposit); }
 
@@ -86,7 +84,7 @@ void ComputeSavings(const SavingsInput& input, const FormatSettings& settings, S
 
     // The same extended value in every period and both places of the formula;
     // it cannot fail, the divisor being 100 to 1200.
-    const Extended q = PerPeriodRate(rpm, *uo);
+    const Extended q = PerPeriodRate(rpm, kTaxFactor, *uo);
     Number spolu = 0;
     for (Count i = 1; i <= uopocet; ++i) {
         spolu = BalanceAfter(i, suma, q);

@@ -2,6 +2,7 @@
 // The savings schedule: four input texts in, one line per period and three
 // summary lines out, or a warning message, or an error.
 
+#include <optional>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -36,6 +37,19 @@ struct SavingsInput {
     std::string_view periodName;   // ComboBox1
     std::string_view periodCount;  // Edit3
 };
+
+// The periods per year of a period name ("štvrťrok" 4, "rok" 1, "polrok" 2,
+// "mesiac" 12): exact, case-sensitive, untrimmed; none for any other text.
+std::optional<Count> PeriodsPerYear(std::string_view name);
+
+// The steps of one period's balance, which the solver's "as the window counts"
+// convention takes too, so that both compute it in one place:
+// the per-period rate (annualRate * taxFactor) / (periodsPerYear * 100), in
+// extended; the schedule's tax factor is kTaxFactor.
+Extended PerPeriodRate(Number annualRate, Extended taxFactor, Count periodsPerYear);
+// deposit * ((1 + rate)^(period + 1) - 1) / rate, a fresh closed form; only the
+// final product is rounded to a double. A rate of 0 raises the invalid operation.
+Number BalanceAfter(Count period, Number deposit, Extended perPeriodRate);
 
 // The amount deposited by the end of a period, in extended: period + 1 deposits,
 // one at the start and one at the end of each period. The "Vložená suma" total is
