@@ -45,6 +45,36 @@ def error_dialog_text(message):
     return f'{message}\n\nPress OK to ignore and risk data corruption.\nPress Cancel to kill the program.'
 
 
+def focused_control(browser):
+    """The id of the element that has the focus; None where the focus has left
+    the page's controls (for the browser's own, or the document itself)."""
+    return browser.script('const e = document.activeElement;'
+                          'return document.hasFocus() && e && e !== document.body && e !== document.documentElement'
+                          ' ? e.id : null')
+
+
+def tab_walk(browser, presses, backwards=False):
+    """Where the focus goes at each of that many presses of Tab (Shift+Tab)."""
+    visited = []
+    for _ in range(presses):
+        browser.keys(Keys.TAB, modifiers=(Keys.SHIFT,) if backwards else ())
+        visited.append(focused_control(browser))
+    return visited
+
+
+def count_held_tabs(browser):
+    """Counts in window.heldTabs the presses of Tab the page keeps from the browser."""
+    browser.script('window.heldTabs = 0; window.addEventListener("keydown", (event) => {'
+                   ' if ((event.key === "Tab" || event.code === "Tab") && event.defaultPrevented) window.heldTabs += 1;'
+                   ' });')
+
+
+def shown_tools(browser):
+    """The tools' buttons that are shown and on, in the page's order."""
+    return browser.script('return [...document.querySelectorAll(".tools-buttons button")]'
+                          '.filter((button) => !button.hidden && !button.disabled).map((button) => button.id)')
+
+
 class PageCase(unittest.TestCase):
     """One browser and one server for the class; every test opens the page afresh."""
 
@@ -262,17 +292,52 @@ class KeysAndFocusTest(PageCase):
         self.assertEqual(self.focused(), 'Edit1')
         self.assertEqual(self.script('const e = document.activeElement; return [e.selectionStart, e.selectionEnd]'), [0, 5])
 
-    def test_tab_cycles_through_the_window_both_ways(self):
-        visited = []
-        for _ in TAB_ORDER:
-            self.keys(Keys.TAB)
-            visited.append(self.focused())
-        self.assertEqual(visited, TAB_ORDER[1:] + TAB_ORDER[:1])
-        visited = []
-        for _ in TAB_ORDER:
-            self.keys(Keys.TAB, modifier=Keys.SHIFT)
-            visited.append(self.focused())
-        self.assertEqual(visited, list(reversed(TAB_ORDER)))
+    def test_tab_goes_from_the_window_to_the_tools_shown_and_out_of_the_page(self):
+        # Real key presses. Before a schedule the tools that take it out are off, and skipped.
+        self.assertEqual(shown_tools(self.browser), ['chart-button', 'share-button'])
+        visited = self.tab_walk_from('Edit1', len(TAB_ORDER) + 2, schedule=False)
+        self.assertEqual(visited[-4:-1], ['Memo2', 'chart-button', 'share-button'])
+        self.assertLeavesThePage(visited[-1], 'Edit1')
+        # With one, from the first control: the window's order, the tools shown
+        # after it, then out of the page; Shift+Tab the same way back.
+        self.tab_walk_from('Edit1', 0)
+        tools = shown_tools(self.browser)
+        self.assertEqual(tools[:1] + tools[-3:], ['chart-button', 'csv-button', 'print-button', 'share-button'])
+        visited = self.tab_walk_from('Edit1', len(TAB_ORDER) + len(tools))
+        self.assertEqual(visited[:-1], TAB_ORDER[1:] + tools)
+        self.assertLeavesThePage(visited[-1], 'Edit1')
+        visited = self.tab_walk_from('share-button', len(TAB_ORDER) + len(tools), backwards=True)
+        self.assertEqual(visited[:-1], list(reversed(TAB_ORDER + tools[:-1])))
+        self.assertLeavesThePage(visited[-1], 'share-button')
+        # The chart's box, once shown, comes after the buttons, and goes with them.
+        self.tab_walk_from('Memo2', 0)
+        self.click('chart-button')
+        self.focus('share-button')
+        self.assertEqual(tab_walk(self.browser, 1), ['chart'])
+        self.assertEqual(tab_walk(self.browser, 2, backwards=True), ['share-button', 'print-button'])
+        self.click('chart-button')
+        self.focus('share-button')
+        self.assertLeavesThePage(tab_walk(self.browser, 1)[0], 'Edit1')
+        self.assertEqual(self.script('return window.heldTabs'), 0)
+
+    def tab_walk_from(self, start, presses, backwards=False, schedule=True):
+        """The page opened afresh (the focus in it again), with the default
+        schedule computed or not, and where presses of Tab from start lead."""
+        self.browser.focus_page()
+        self.browser.open(self.server.url)
+        if schedule:
+            self.click('Button1')
+        count_held_tabs(self.browser)
+        self.focus(start)
+        visited = tab_walk(self.browser, presses, backwards)
+        self.assertEqual(self.script('return window.heldTabs'), 0)
+        return visited
+
+    def assertLeavesThePage(self, focused, other_end):
+        """The focus past the page's last (first) control: the browser's own
+        controls, or in a browser that shows none (headless, a driver's bare
+        window) the page's other end, where the browser itself takes it."""
+        self.assertIn(focused, (None, other_end))
 
     def test_keyboard_focus_and_the_first_click_select_the_whole_text(self):
         self.type_into('Edit4', '12,5')
@@ -1662,6 +1727,27 @@ class PlainHttpTest(unittest.TestCase):
             finally:
                 browser.quit()
 
+
+    def test_tab_skips_the_hidden_copy_button_and_reaches_the_link_box(self):
+        # Without the clipboard there is no copying, and the link is shown in its box.
+        with PageServer(SITE) as server:
+            browser = Browser(ENGINE, host_alias='sporenie.test', server=server)
+            try:
+                browser.open(server.url.replace('127.0.0.1', 'sporenie.test'))
+                schedule_after_a_click(browser)
+                self.assertEqual(shown_tools(browser), ['chart-button', 'csv-button', 'print-button', 'share-button'])
+                count_held_tabs(browser)
+                browser.script('document.getElementById("Memo2").focus()')
+                self.assertEqual(tab_walk(browser, 4), ['chart-button', 'csv-button', 'print-button', 'share-button'])
+                browser.click('#share-button')
+                self.assertEqual(focused_control(browser), 'share-address')
+                self.assertEqual(tab_walk(browser, 2, backwards=True), ['share-button', 'print-button'])
+                browser.click('#chart-button')
+                browser.script('document.getElementById("share-button").focus()')
+                self.assertEqual(tab_walk(browser, 2), ['share-address', 'chart'])
+                self.assertEqual(browser.script('return window.heldTabs'), 0)
+            finally:
+                browser.quit()
 
 
 # Copies of the built page, changed as a real site may change them.
