@@ -1,6 +1,6 @@
 // The window Form1 as the page holds it from the start (index.html, written from
 // its description at build time): its controls found and wired to their
-// behaviour, and a tab order that cycles inside it.
+// behaviour, in the tab order the description gives.
 
 import { attachControl } from './controls.js';
 
