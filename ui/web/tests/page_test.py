@@ -1472,8 +1472,9 @@ class SecurityTest(unittest.TestCase):
     def test_nothing_runs_or_styles_from_inline_text(self):
         with open(os.path.join(SITE, 'index.html'), encoding='utf-8') as file:
             page = file.read()
+        # No plugin, and no <base> that would turn the page's relative addresses elsewhere.
         self.assertIn('<meta http-equiv="Content-Security-Policy" content="default-src \'self\'; '
-                      'script-src \'self\' \'wasm-unsafe-eval\'">', page)
+                      'script-src \'self\' \'wasm-unsafe-eval\'; object-src \'none\'; base-uri \'none\'">', page)
         self.assertNotIn('<style', page)
         self.assertNotIn(' style=', page)
         self.assertEqual(page.count('<script'), page.count('<script src=') + page.count('<script type="module" src='))
