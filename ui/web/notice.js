@@ -56,6 +56,13 @@
     }
   }
 
+  // A script that cannot be parsed or run (half copied, or a module importing
+  // what another build's module does not export) leaves the page unable to
+  // start: until it has started, any such error means files of two builds.
+  window.addEventListener('error', function (event) {
+    if (event.target === window && document.documentElement.getAttribute('data-ready') !== 'true') show('reload');
+  }, false);
+
   if (location.protocol === 'file:') {
     show('fromFile');
   } else if (!('noModule' in document.createElement('script')) || typeof HTMLDialogElement !== 'function') {

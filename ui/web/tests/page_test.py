@@ -1925,8 +1925,23 @@ class BrowserFloorTest(unittest.TestCase):
             edit_file(os.path.join(site, 'index.html'),
                       lambda page: re.sub(r'data-window="[0-9a-f]+"', 'data-window="0123456789abcdef"', page))
 
+        def modules_of_two_builds(site):
+            # share.js from a build where what tools.js imports is called otherwise.
+            edit_file(os.path.join(site, 'share.js'),
+                      lambda code: re.sub(r'^export (function|const) (\w+)', r'export \1 \2Before', code, flags=re.M))
+
+        def half_copied(name):
+            def change(site):
+                with open(os.path.join(site, name), 'r+b') as file:
+                    file.truncate(os.path.getsize(os.path.join(site, name)) // 2)
+            return change
+
         cases = (
             ('policy without wasm-unsafe-eval', no_wasm_unsafe_eval, 'tooOld'),
+            ('modules of two builds', modules_of_two_builds, 'reload'),
+            ('half-copied module', half_copied('tools.js'), 'reload'),
+            ('half-copied first module', half_copied('main.js'), 'reload'),
+            ('half-copied loader of the module', half_copied('sporenie.js'), 'reload'),
             ('no WebAssembly', lambda site: run_first(site, 'delete globalThis.WebAssembly;'),
              'noWebAssembly'),
             ('no module scripts', no_module_scripts, 'tooOld'),
