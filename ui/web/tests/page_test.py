@@ -1877,6 +1877,27 @@ class OfflineCopyTest(unittest.TestCase):
         self.assertEqual(page_build(self.browser), 'B')
         self.assertEqual(schedule_after_a_click(self.browser), DESKTOP_DEFAULT_SCHEDULE)
 
+    def test_the_same_build_again_beside_a_damaged_file_keeps_the_kept_copy(self):
+        # The kept build copied again by an upload that rewrote sw.js's line
+        # endings, beside a file damaged on the way: the kept copy goes on
+        # offline. Caches of the first offline copies' naming go; others stay.
+        site = copy_site(os.path.join(self.folder, 'site'))
+        self.server = PageServer(site)
+        self.browser.open(self.server.url)
+        wait_for_worker(self.browser)
+        kept = cache_names(self.browser)
+        self.browser.driver.execute_async_script(
+            'const done = arguments[arguments.length - 1];'
+            'Promise.all(["sporenie-0123456789abcdef", "another-program"].map((name) => caches.open(name))).then(() => done())')
+        edit_file(os.path.join(site, 'sw.js'), lambda code: code.replace('\n', '\r\n'))
+        with open(os.path.join(site, 'tools.js'), 'ab') as damaged:
+            damaged.write(b'\0')
+        self.assertIn(settled_update(self.browser), ('activated', 'redundant'))
+        self.assertEqual(sorted(cache_names(self.browser)), sorted(kept + ['another-program']))
+        self.server.stop()
+        self.browser.open(self.server.url)
+        self.assertEqual(schedule_after_a_click(self.browser), DESKTOP_DEFAULT_SCHEDULE)
+
 
 # The browsers the page needs at least: the one that came last with each of
 # 'wasm-unsafe-eval', WebAssembly exceptions, <dialog> and modules.
