@@ -995,6 +995,48 @@ CHART_DRAWING = """
     };"""
 
 
+class ProjectorTest(PageCase):
+    """A projector's 1280 x 720, where the browser's bars leave less than the
+    framed window and the buttons below it need: the buttons stay in view."""
+
+    @classmethod
+    def setUpClass(cls):
+        cls.server = PageServer(SITE)
+        cls.browser = Browser(ENGINE, cls.languages, width=1280, height=633)
+
+    def test_the_buttons_stand_beside_the_window_which_stays_as_it_is(self):
+        self.click('Button1')
+        self.click('chart-button')
+        self.script('scrollTo(0, 0)')
+        shown = self.script("""
+            const box = (e) => { const r = e.getBoundingClientRect(); return [r.left, r.top, r.right, r.bottom]; };
+            const client = document.querySelector('.client-area').getBoundingClientRect();
+            const place = (name) => {
+              const r = document.querySelector(`[data-control="${name}"]`).getBoundingClientRect();
+              return [r.left - client.left, r.top - client.top, r.width, r.height];
+            };
+            return {
+              viewport: [innerWidth, innerHeight],
+              window: box(document.querySelector('.window-frame')),
+              buttons: [...document.querySelectorAll('.tools-buttons button')].map(box),
+              chart: box(document.getElementById('chart-panel')),
+              places: [place('Edit1'), place('Button1'), place('Memo2')],
+              scrollWidth: document.documentElement.scrollWidth,
+              clientWidth: document.documentElement.clientWidth,
+            };""")
+        window, buttons = shown['window'], shown['buttons']
+        self.assertLess(shown['viewport'][1], window[3] - window[1] + 8 + 12 + 28)  # too low for both, one below the other
+        self.assertEqual(len(buttons), 5)
+        for button in buttons:
+            self.assertGreaterEqual(button[0], window[2])  # beside the window
+            self.assertLessEqual(button[3], shown['viewport'][1])  # in view
+        self.assertLessEqual(shown['scrollWidth'], shown['clientWidth'])
+        self.assertEqual(shown['places'], [[150, 240, 104, 21], [179, 347, 75, 25], [288, 496, 80, 21]])
+        # The chart's panel below the window, as wide as it.
+        self.assertGreaterEqual(shown['chart'][1], window[3])
+        self.assertEqual([shown['chart'][0], shown['chart'][2]], [window[0], window[2]])
+
+
 class ChartTest(PageCase):
     def open_chart(self):
         self.click('chart-button')
