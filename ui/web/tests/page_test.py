@@ -1058,10 +1058,11 @@ class ChartTest(PageCase):
 
     def test_the_chart_opens_from_its_button_and_follows_every_click(self):
         self.assertTrue(self.script('return document.getElementById("chart-panel").hidden'))
-        # Below the window, outside its frame.
-        below = self.script('return document.getElementById("chart-button").getBoundingClientRect().top'
-                            ' >= document.querySelector(".window-frame").getBoundingClientRect().bottom')
-        self.assertTrue(below)
+        # Below the window (or beside it, on a screen too low for both), outside its frame.
+        outside = self.script('const button = document.getElementById("chart-button").getBoundingClientRect();'
+                              'const frame = document.querySelector(".window-frame").getBoundingClientRect();'
+                              'return button.top >= frame.bottom || button.left >= frame.right')
+        self.assertTrue(outside)
         self.open_chart()
         self.assertEqual(self.script('return document.activeElement.id'), 'chart')
         self.assertEqual(self.drawing()['texts'], ['Zatiaľ nie je čo zobraziť: najprv stlačte Prepočítaj.'])
