@@ -1,6 +1,6 @@
 // The window Form1 as the page holds it from the start (index.html, written from
 // its description at build time): its controls found and wired to their
-// behaviour, and a tab order that cycles inside it.
+// behaviour, in the tab order the description gives.
 
 import { attachControl } from './controls.js';
 
@@ -50,25 +50,11 @@ export function attachWindow(clip, description) {
     }
   }
 
-  // The tab order is a cycle that never leaves the window.
+  // The tab order is the window's, as the document holds its controls; on a
+  // page it goes on from the last control to the tools after the window and on
+  // to the browser's own controls, unlike the desktops' cycle: a cycle kept
+  // inside one part of a page would trap the keyboard there.
   const first = attached.get(focusOrder[0].name).focusable;
-  const last = attached.get(focusOrder[focusOrder.length - 1].name).focusable;
-  // WebKitGTK names Shift+Tab's key "Unidentified" (the ISO_Left_Tab keysym): the key's code says Tab.
-  /** @param {KeyboardEvent} event */
-  const plainTab = (event) => (event.key === 'Tab' || event.code === 'Tab') && !event.altKey && !event.ctrlKey
-    && !event.metaKey;
-  last.addEventListener('keydown', (event) => {
-    if (plainTab(event) && !event.shiftKey) {
-      event.preventDefault();
-      first.focus();
-    }
-  });
-  first.addEventListener('keydown', (event) => {
-    if (plainTab(event) && event.shiftKey) {
-      event.preventDefault();
-      last.focus();
-    }
-  });
 
   const labels = description.controls.filter((control) => control.kind === 'Label')
     .map((control) => attached.get(control.name).positioned);

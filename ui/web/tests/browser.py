@@ -496,6 +496,14 @@ class Browser:
             actions.key_up(key)
         actions.perform()
 
+    def focus_page(self):
+        """Gives the page the focus back once it has gone to the browser's own
+        controls, before the next page opens; Firefox's never gets it back in
+        the same tab, and opens the next in a new one (without the scripts
+        run_first_on_every_page gave the old)."""
+        if self.engine == 'firefox':
+            self.driver.call('newTab')
+
     @property
     def access_key_modifiers(self):
         """The chord that, with a letter, presses the button of that access key."""

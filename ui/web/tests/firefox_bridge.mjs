@@ -77,6 +77,17 @@ const operations = {
     await elements[index].tap();
     return null;
   },
+  // A new tab in place of the page's, for the focus back from the browser's
+  // own controls: the page's tab never gets it again.
+  async newTab() {
+    const old = page;
+    const viewport = old.viewport();
+    page = await browser.newPage();
+    await old.close();
+    if (viewport) await page.setViewport(viewport);
+    watch(page);
+    return null;
+  },
   async count({selector}) {
     return (await page.$$(selector)).length;
   },

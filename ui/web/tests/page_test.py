@@ -45,6 +45,36 @@ def error_dialog_text(message):
     return f'{message}\n\nPress OK to ignore and risk data corruption.\nPress Cancel to kill the program.'
 
 
+def focused_control(browser):
+    """The id of the element that has the focus; None where the focus has left
+    the page's controls (for the browser's own, or the document itself)."""
+    return browser.script('const e = document.activeElement;'
+                          'return document.hasFocus() && e && e !== document.body && e !== document.documentElement'
+                          ' ? e.id : null')
+
+
+def tab_walk(browser, presses, backwards=False):
+    """Where the focus goes at each of that many presses of Tab (Shift+Tab)."""
+    visited = []
+    for _ in range(presses):
+        browser.keys(Keys.TAB, modifiers=(Keys.SHIFT,) if backwards else ())
+        visited.append(focused_control(browser))
+    return visited
+
+
+def count_held_tabs(browser):
+    """Counts in window.heldTabs the presses of Tab the page keeps from the browser."""
+    browser.script('window.heldTabs = 0; window.addEventListener("keydown", (event) => {'
+                   ' if ((event.key === "Tab" || event.code === "Tab") && event.defaultPrevented) window.heldTabs += 1;'
+                   ' });')
+
+
+def shown_tools(browser):
+    """The tools' buttons that are shown and on, in the page's order."""
+    return browser.script('return [...document.querySelectorAll(".tools-buttons button")]'
+                          '.filter((button) => !button.hidden && !button.disabled).map((button) => button.id)')
+
+
 class PageCase(unittest.TestCase):
     """One browser and one server for the class; every test opens the page afresh."""
 
@@ -262,17 +292,52 @@ class KeysAndFocusTest(PageCase):
         self.assertEqual(self.focused(), 'Edit1')
         self.assertEqual(self.script('const e = document.activeElement; return [e.selectionStart, e.selectionEnd]'), [0, 5])
 
-    def test_tab_cycles_through_the_window_both_ways(self):
-        visited = []
-        for _ in TAB_ORDER:
-            self.keys(Keys.TAB)
-            visited.append(self.focused())
-        self.assertEqual(visited, TAB_ORDER[1:] + TAB_ORDER[:1])
-        visited = []
-        for _ in TAB_ORDER:
-            self.keys(Keys.TAB, modifier=Keys.SHIFT)
-            visited.append(self.focused())
-        self.assertEqual(visited, list(reversed(TAB_ORDER)))
+    def test_tab_goes_from_the_window_to_the_tools_shown_and_out_of_the_page(self):
+        # Real key presses. Before a schedule the tools that take it out are off, and skipped.
+        self.assertEqual(shown_tools(self.browser), ['chart-button', 'share-button'])
+        visited = self.tab_walk_from('Edit1', len(TAB_ORDER) + 2, schedule=False)
+        self.assertEqual(visited[-4:-1], ['Memo2', 'chart-button', 'share-button'])
+        self.assertLeavesThePage(visited[-1], 'Edit1')
+        # With one, from the first control: the window's order, the tools shown
+        # after it, then out of the page; Shift+Tab the same way back.
+        self.tab_walk_from('Edit1', 0)
+        tools = shown_tools(self.browser)
+        self.assertEqual(tools[:1] + tools[-3:], ['chart-button', 'csv-button', 'print-button', 'share-button'])
+        visited = self.tab_walk_from('Edit1', len(TAB_ORDER) + len(tools))
+        self.assertEqual(visited[:-1], TAB_ORDER[1:] + tools)
+        self.assertLeavesThePage(visited[-1], 'Edit1')
+        visited = self.tab_walk_from('share-button', len(TAB_ORDER) + len(tools), backwards=True)
+        self.assertEqual(visited[:-1], list(reversed(TAB_ORDER + tools[:-1])))
+        self.assertLeavesThePage(visited[-1], 'share-button')
+        # The chart's box, once shown, comes after the buttons, and goes with them.
+        self.tab_walk_from('Memo2', 0)
+        self.click('chart-button')
+        self.focus('share-button')
+        self.assertEqual(tab_walk(self.browser, 1), ['chart'])
+        self.assertEqual(tab_walk(self.browser, 2, backwards=True), ['share-button', 'print-button'])
+        self.click('chart-button')
+        self.focus('share-button')
+        self.assertLeavesThePage(tab_walk(self.browser, 1)[0], 'Edit1')
+        self.assertEqual(self.script('return window.heldTabs'), 0)
+
+    def tab_walk_from(self, start, presses, backwards=False, schedule=True):
+        """The page opened afresh (the focus in it again), with the default
+        schedule computed or not, and where presses of Tab from start lead."""
+        self.browser.focus_page()
+        self.browser.open(self.server.url)
+        if schedule:
+            self.click('Button1')
+        count_held_tabs(self.browser)
+        self.focus(start)
+        visited = tab_walk(self.browser, presses, backwards)
+        self.assertEqual(self.script('return window.heldTabs'), 0)
+        return visited
+
+    def assertLeavesThePage(self, focused, other_end):
+        """The focus past the page's last (first) control: the browser's own
+        controls, or in a browser that shows none (headless, a driver's bare
+        window) the page's other end, where the browser itself takes it."""
+        self.assertIn(focused, (None, other_end))
 
     def test_keyboard_focus_and_the_first_click_select_the_whole_text(self):
         self.type_into('Edit4', '12,5')
@@ -930,6 +995,48 @@ CHART_DRAWING = """
     };"""
 
 
+class ProjectorTest(PageCase):
+    """A projector's 1280 x 720, where the browser's bars leave less than the
+    framed window and the buttons below it need: the buttons stay in view."""
+
+    @classmethod
+    def setUpClass(cls):
+        cls.server = PageServer(SITE)
+        cls.browser = Browser(ENGINE, cls.languages, width=1280, height=633)
+
+    def test_the_buttons_stand_beside_the_window_which_stays_as_it_is(self):
+        self.click('Button1')
+        self.click('chart-button')
+        self.script('scrollTo(0, 0)')
+        shown = self.script("""
+            const box = (e) => { const r = e.getBoundingClientRect(); return [r.left, r.top, r.right, r.bottom]; };
+            const client = document.querySelector('.client-area').getBoundingClientRect();
+            const place = (name) => {
+              const r = document.querySelector(`[data-control="${name}"]`).getBoundingClientRect();
+              return [r.left - client.left, r.top - client.top, r.width, r.height];
+            };
+            return {
+              viewport: [innerWidth, innerHeight],
+              window: box(document.querySelector('.window-frame')),
+              buttons: [...document.querySelectorAll('.tools-buttons button')].map(box),
+              chart: box(document.getElementById('chart-panel')),
+              places: [place('Edit1'), place('Button1'), place('Memo2')],
+              scrollWidth: document.documentElement.scrollWidth,
+              clientWidth: document.documentElement.clientWidth,
+            };""")
+        window, buttons = shown['window'], shown['buttons']
+        self.assertLess(shown['viewport'][1], window[3] - window[1] + 8 + 12 + 28)  # too low for both, one below the other
+        self.assertEqual(len(buttons), 5)
+        for button in buttons:
+            self.assertGreaterEqual(button[0], window[2])  # beside the window
+            self.assertLessEqual(button[3], shown['viewport'][1])  # in view
+        self.assertLessEqual(shown['scrollWidth'], shown['clientWidth'])
+        self.assertEqual(shown['places'], [[150, 240, 104, 21], [179, 347, 75, 25], [288, 496, 80, 21]])
+        # The chart's panel below the window, as wide as it.
+        self.assertGreaterEqual(shown['chart'][1], window[3])
+        self.assertEqual([shown['chart'][0], shown['chart'][2]], [window[0], window[2]])
+
+
 class ChartTest(PageCase):
     def open_chart(self):
         self.click('chart-button')
@@ -951,10 +1058,11 @@ class ChartTest(PageCase):
 
     def test_the_chart_opens_from_its_button_and_follows_every_click(self):
         self.assertTrue(self.script('return document.getElementById("chart-panel").hidden'))
-        # Below the window, outside its frame.
-        below = self.script('return document.getElementById("chart-button").getBoundingClientRect().top'
-                            ' >= document.querySelector(".window-frame").getBoundingClientRect().bottom')
-        self.assertTrue(below)
+        # Below the window (or beside it, on a screen too low for both), outside its frame.
+        outside = self.script('const button = document.getElementById("chart-button").getBoundingClientRect();'
+                              'const frame = document.querySelector(".window-frame").getBoundingClientRect();'
+                              'return button.top >= frame.bottom || button.left >= frame.right')
+        self.assertTrue(outside)
         self.open_chart()
         self.assertEqual(self.script('return document.activeElement.id'), 'chart')
         self.assertEqual(self.drawing()['texts'], ['Zatiaľ nie je čo zobraziť: najprv stlačte Prepočítaj.'])
@@ -1563,8 +1671,9 @@ class SecurityTest(unittest.TestCase):
     def test_nothing_runs_or_styles_from_inline_text(self):
         with open(os.path.join(SITE, 'index.html'), encoding='utf-8') as file:
             page = file.read()
+        # No plugin, and no <base> that would turn the page's relative addresses elsewhere.
         self.assertIn('<meta http-equiv="Content-Security-Policy" content="default-src \'self\'; '
-                      'script-src \'self\' \'wasm-unsafe-eval\'">', page)
+                      'script-src \'self\' \'wasm-unsafe-eval\'; object-src \'none\'; base-uri \'none\'">', page)
         self.assertNotIn('<style', page)
         self.assertNotIn(' style=', page)
         self.assertEqual(page.count('<script'), page.count('<script src=') + page.count('<script type="module" src='))
@@ -1819,6 +1928,27 @@ class PlainHttpTest(unittest.TestCase):
                 browser.quit()
 
 
+    def test_tab_skips_the_hidden_copy_button_and_reaches_the_link_box(self):
+        # Without the clipboard there is no copying, and the link is shown in its box.
+        with PageServer(SITE) as server:
+            browser = Browser(ENGINE, host_alias='sporenie.test', server=server)
+            try:
+                browser.open(server.url.replace('127.0.0.1', 'sporenie.test'))
+                schedule_after_a_click(browser)
+                self.assertEqual(shown_tools(browser), ['chart-button', 'csv-button', 'print-button', 'share-button'])
+                count_held_tabs(browser)
+                browser.script('document.getElementById("Memo2").focus()')
+                self.assertEqual(tab_walk(browser, 4), ['chart-button', 'csv-button', 'print-button', 'share-button'])
+                browser.click('#share-button')
+                self.assertEqual(focused_control(browser), 'share-address')
+                self.assertEqual(tab_walk(browser, 2, backwards=True), ['share-button', 'print-button'])
+                browser.click('#chart-button')
+                browser.script('document.getElementById("share-button").focus()')
+                self.assertEqual(tab_walk(browser, 2), ['share-address', 'chart'])
+                self.assertEqual(browser.script('return window.heldTabs'), 0)
+            finally:
+                browser.quit()
+
 
 # Copies of the built page, changed as a real site may change them.
 
@@ -1946,6 +2076,27 @@ class OfflineCopyTest(unittest.TestCase):
         self.assertEqual(page_build(self.browser), 'B')
         self.assertEqual(schedule_after_a_click(self.browser), DESKTOP_DEFAULT_SCHEDULE)
 
+    def test_the_same_build_again_beside_a_damaged_file_keeps_the_kept_copy(self):
+        # The kept build copied again by an upload that rewrote sw.js's line
+        # endings, beside a file damaged on the way: the kept copy goes on
+        # offline. Caches of the first offline copies' naming go; others stay.
+        site = copy_site(os.path.join(self.folder, 'site'))
+        self.server = PageServer(site)
+        self.browser.open(self.server.url)
+        wait_for_worker(self.browser)
+        kept = cache_names(self.browser)
+        self.browser.driver.execute_async_script(
+            'const done = arguments[arguments.length - 1];'
+            'Promise.all(["sporenie-0123456789abcdef", "another-program"].map((name) => caches.open(name))).then(() => done())')
+        edit_file(os.path.join(site, 'sw.js'), lambda code: code.replace('\n', '\r\n'))
+        with open(os.path.join(site, 'tools.js'), 'ab') as damaged:
+            damaged.write(b'\0')
+        self.assertIn(settled_update(self.browser), ('activated', 'redundant'))
+        self.assertEqual(sorted(cache_names(self.browser)), sorted(kept + ['another-program']))
+        self.server.stop()
+        self.browser.open(self.server.url)
+        self.assertEqual(schedule_after_a_click(self.browser), DESKTOP_DEFAULT_SCHEDULE)
+
 
 # The browsers the page needs at least: the one that came last with each of
 # 'wasm-unsafe-eval', WebAssembly exceptions, <dialog> and modules.
@@ -1994,8 +2145,23 @@ class BrowserFloorTest(unittest.TestCase):
             edit_file(os.path.join(site, 'index.html'),
                       lambda page: re.sub(r'data-window="[0-9a-f]+"', 'data-window="0123456789abcdef"', page))
 
+        def modules_of_two_builds(site):
+            # share.js from a build where what tools.js imports is called otherwise.
+            edit_file(os.path.join(site, 'share.js'),
+                      lambda code: re.sub(r'^export (function|const) (\w+)', r'export \1 \2Before', code, flags=re.M))
+
+        def half_copied(name):
+            def change(site):
+                with open(os.path.join(site, name), 'r+b') as file:
+                    file.truncate(os.path.getsize(os.path.join(site, name)) // 2)
+            return change
+
         cases = (
             ('policy without wasm-unsafe-eval', no_wasm_unsafe_eval, 'tooOld'),
+            ('modules of two builds', modules_of_two_builds, 'reload'),
+            ('half-copied module', half_copied('tools.js'), 'reload'),
+            ('half-copied first module', half_copied('main.js'), 'reload'),
+            ('half-copied loader of the module', half_copied('sporenie.js'), 'reload'),
             ('no WebAssembly', lambda site: run_first(site, 'delete globalThis.WebAssembly;'),
              'noWebAssembly'),
             ('no module scripts', no_module_scripts, 'tooOld'),
