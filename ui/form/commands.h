@@ -20,7 +20,7 @@
 
 namespace form {
 
-enum class CommandId { OpenChart, SaveImage, CopyTable, SaveCsv, Print, ShareLink };
+enum class CommandId { OpenChart, SaveImage, CopyTable, SaveCsv, Print, ShareLink, OpenSolver };
 
 // Where a command appears; a command may appear in several.
 enum Place : unsigned {
@@ -66,6 +66,8 @@ inline constexpr std::array kCommands = {
             EnabledWhen::WithSchedule, 1, text::kPrint},
     Command{CommandId::ShareLink, text::kShareLink, kNoAccessKey, {}, kPageButtons, EnabledWhen::Always, 2,
             text::kShareLink},
+    // The solver "Úloha o sporení": each edition adds its places as it opens it.
+    Command{CommandId::OpenSolver, text::kOpenSolver, 0, {'U'}, 0, EnabledWhen::Always, 0, text::kOpenSolverButton},
 };
 
 // The table is in id order, each access key inside its caption.

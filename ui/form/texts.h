@@ -68,6 +68,8 @@ inline constexpr std::string_view kCopyTable = "Kopírovať ako tabuľku";
 inline constexpr std::string_view kSaveCsv = "Uložiť ako CSV…";
 inline constexpr std::string_view kPrint = "Tlačiť…";
 inline constexpr std::string_view kShareLink = "Zdieľať odkaz";
+inline constexpr std::string_view kOpenSolver = "Úloha o sporení…";
+inline constexpr std::string_view kOpenSolverButton = "Úloha o sporení";  // the page's button opens a section, no window
 inline constexpr std::string_view kControlKey = "Ctrl+";  // before a shortcut's letter in a menu
 
 // Memo1's context menu on the desktop whose read-only edit has no menu to extend:

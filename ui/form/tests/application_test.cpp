@@ -47,11 +47,13 @@ TEST(Commands, TheScheduleOnesWaitForRows) {
     form::ScheduleRows empty;
     const form::ScheduleRows rows = testing_support::Rows({});
     for (const form::Command& command : form::kCommands) {
-        const bool needsRows = command.id != CommandId::OpenChart && command.id != CommandId::ShareLink;
+        const bool needsRows =
+            command.id != CommandId::OpenChart && command.id != CommandId::ShareLink && command.id != CommandId::OpenSolver;
         EXPECT_EQ(form::Enabled(command, empty), !needsRows) << command.caption;
         EXPECT_TRUE(form::Enabled(command, rows)) << command.caption;
     }
     EXPECT_EQ(form::ShortcutText(form::CommandOf(CommandId::OpenChart).shortcut), "Ctrl+G");
+    EXPECT_EQ(form::ShortcutText(form::CommandOf(CommandId::OpenSolver).shortcut), "Ctrl+U");
     EXPECT_EQ(form::ShortcutText(form::CommandOf(CommandId::Print).shortcut), "");
 }
 
