@@ -33,7 +33,6 @@ EMSCRIPTEN_BINDINGS(sporenie) {
     emscripten::function("click", &Click);
     emscripten::function("quietClick", &QuietClick);
     emscripten::function("scheduleSummary", &ScheduleSummary);
-    emscripten::function("periodReadout", &PeriodReadout);
     emscripten::function("scheduleTable", &ScheduleTableOf);
     emscripten::function("summaryTable", &SummaryTableOf);
     emscripten::function("printPlan", &PrintPlan);
@@ -43,9 +42,11 @@ EMSCRIPTEN_BINDINGS(sporenie) {
     emscripten::function("scheduleCsv", &ScheduleCsv);
     emscripten::function("chartColours", &ChartColours);
     emscripten::function("chartPicture", &ChartPicture);
-    emscripten::function("chartCursor", &ChartCursor);
-    emscripten::function("chartPeriodAt", &ChartPeriodAt);
-    emscripten::function("chartMoveCursor", &ChartMoveCursor);
+    emscripten::function("chartResize", &ChartResize);
+    emscripten::function("chartOverlay", &ChartOverlay);
+    emscripten::function("chartReadout", &ChartReadout);
+    emscripten::function("chartKey", &ChartKey);
+    emscripten::function("chartPointerAt", &ChartPointerAt);
     emscripten::function("shareAddress", &ShareAddress);
     emscripten::function("linkInputs", &LinkInputs);
 }

@@ -81,8 +81,8 @@
  * @property {number} periods
  * @property {{left: number, top: number, width: number, height: number}} plot
  * @property {{points: Float64Array, ink: string}[]} areas
- * @property {{x1: number, y1: number, x2: number, y2: number, ink: string, dashed: boolean, width: number}[]} segments
- * @property {{points: Float64Array, ink: string, dashed: boolean, width: number}[]} polylines
+ * @property {{x1: number, y1: number, x2: number, y2: number, ink: string, dashes: number[], width: number}[]} segments
+ * @property {{points: Float64Array, ink: string, dashes: number[], width: number}[]} polylines
  * @property {{text: string, box: {left: number, top: number, width: number, height: number},
  *             align: 'start' | 'middle' | 'end', size: number, bold: boolean}[]} texts
  */
@@ -150,7 +150,6 @@
  * @property {(button: string, readText: ReadText, decimal: string, group: string) => ClickOutcome | null} quietClick
  *   a click that opens no dialog: null, and nothing changed, where it would
  * @property {() => ScheduleSummary} scheduleSummary
- * @property {(period: number) => string} periodReadout
  * @property {(page: string, readText: ReadText, decimal: string) => string} shareAddress
  *   the page's address with a fragment holding the four inputs' texts
  * @property {(fragment: string, decimal: string, group: string) => LinkInputs} linkInputs
@@ -161,9 +160,14 @@
  * @property {() => Uint8Array} scheduleCsv the CSV file's bytes
  * @property {() => Object<string, number[]>} chartColours red, green, blue (0 to 255) and opacity (0 to 1) by ink
  * @property {(width: number, height: number, measure: (text: string, size: number) => number) => ChartPicture} chartPicture
- * @property {(period: number) => ChartPicture} chartCursor what a chosen period adds to the last picture
- * @property {(x: number) => number} chartPeriodAt 0 for none
- * @property {(cursor: number, key: string) => number} chartMoveCursor 0 for none
+ *   the printed page's chart
+ * @property {(width: number, height: number, measure: (text: string, size: number) => number) => ChartPicture} chartResize
+ *   the panel's chart laid out for its size, without the cursor (the chosen period is kept)
+ * @property {() => ChartPicture} chartOverlay what the chosen period adds to the panel's picture
+ * @property {() => string} chartReadout the chosen period's readout; "" for none
+ * @property {(key: string, modified: boolean) => {taken: boolean, cursorChanged: boolean}} chartKey
+ *   a key pressed on the panel's chart (event.key; modified: with Alt, Ctrl, Shift or Meta)
+ * @property {(x: number) => boolean} chartPointerAt the pointer over the panel's picture; whether the cursor changed
  */
 
 export {};
