@@ -1119,6 +1119,12 @@ class ChartTest(PageCase):
                                                           f'{DEFAULT_BALANCES[period - 1]} €'), self.readout())
         self.keys(Keys.HOME, *[Keys.RIGHT] * 23)
         self.assertEqual(self.readout(), 'Po 24. období: našetrená suma 2977,16 €, vložená suma 2835,00 €, úroky 142,16 €')
+        # A key held with a modifier is the page's, not the chart's.
+        for key, modifier in ((Keys.LEFT, Keys.SHIFT), (Keys.END, Keys.CONTROL)):
+            with self.subTest(key=key, modifier=modifier):
+                self.focus('chart')
+                self.keys(key, modifier=modifier)
+                self.assertTrue(self.readout().startswith('Po 24. období:'), self.readout())
         # The readout is drawn in the chart too, and a pointer over the plot chooses its period.
         self.assertIn(self.readout(), self.drawing()['texts'])
         self.script("""
@@ -1129,6 +1135,25 @@ class ChartTest(PageCase):
             svg.dispatchEvent(new PointerEvent('pointermove', {clientX: x, clientY: box.top + box.height / 2,
                                                                bubbles: true}));""")
         self.assertTrue(self.readout().startswith(f'Po 30. období: našetrená suma {DEFAULT_BALANCES[29]} €'))
+
+    def test_printing_leaves_the_panels_chart_as_it_was(self):
+        # The printed chart is laid out at its own size; the panel's cursor and
+        # pointer keep to the panel's picture.
+        self.click('Button1')
+        self.open_chart()
+        self.keys(Keys.HOME, *[Keys.RIGHT] * 23)
+        self.script('window.print = () => {}; document.getElementById("print-button").click();')
+        self.browser.wait_for('return document.querySelector(".print-document .chart-image") !== null')
+        self.script('document.getElementById("chart").focus()')
+        self.keys(Keys.RIGHT)
+        cursor = self.script("""
+            const svg = document.querySelector('#chart svg');
+            const label = [...svg.querySelectorAll('g:first-of-type text')].find((t) => t.textContent === '25');
+            const line = svg.querySelector('g:last-of-type line');
+            return [Number(label.getAttribute('x')), Number(line.getAttribute('x1'))];""")
+        self.assertAlmostEqual(cursor[0], cursor[1], delta=0.01)
+        self.assertTrue(self.readout().startswith(f'Po 25. období: našetrená suma {DEFAULT_BALANCES[24]} €'))
+        self.assertIn(self.readout(), self.drawing()['texts'])
 
     def test_a_long_schedules_value_axis_counts_in_a_unit_and_the_readout_stays_exact(self):
         # Where the labels read "20000000000000": now "20" and the like under "10^12 €".
