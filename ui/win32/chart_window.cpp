@@ -14,6 +14,7 @@
 #include "win32/context_menus.h"
 #include "win32/owned_window.h"
 #include "win32/schedule_export.h"
+#include "win32/schedule_files.h"
 #include "win32/utf.h"
 #include "win32/window_place.h"
 
