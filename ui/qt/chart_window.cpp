@@ -16,6 +16,7 @@
 #include "qt/commands.h"
 #include "qt/dialogs.h"
 #include "qt/schedule_export.h"
+#include "qt/schedule_files.h"
 #include "qt/utf8.h"
 #include "qt/window_place.h"
 

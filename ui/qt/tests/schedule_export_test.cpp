@@ -18,7 +18,9 @@
 #include <cerrno>
 
 #include "form/schedule_table.h"
+#include "qt/printing.h"
 #include "qt/schedule_export.h"
+#include "qt/schedule_files.h"
 #include "window_test_support.h"
 
 using namespace windowtest;

@@ -9,7 +9,7 @@
 #include <memory>
 
 #include "form/form1_layout.h"
-#include "qt/schedule_export.h"
+#include "qt/schedule_files.h"
 #include "qt/translations.h"
 #include "qt/utf8.h"
 #include "window_test_support.h"

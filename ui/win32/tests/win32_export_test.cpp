@@ -19,7 +19,9 @@
 #include "form/schedule_table.h"
 #include "print_probes.h"
 #include "schedule_click.h"
+#include "win32/printing.h"
 #include "win32/schedule_export.h"
+#include "win32/schedule_files.h"
 #include "win32/utf.h"
 #include "window_probes.h"
 
