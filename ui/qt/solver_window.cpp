@@ -19,7 +19,7 @@ namespace {
 using form::solver::FieldId;
 using form::solver::FieldKind;
 
-constexpr QSize kFirstSize{560, 620};
+constexpr QSize kFirstSize{500, 600};
 constexpr int kFieldColumn = 1;
 constexpr int kUnitColumn = 2;
 
