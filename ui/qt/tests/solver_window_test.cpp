@@ -173,13 +173,21 @@ private slots:
         QVERIFY(EditNamed(*w, kGoal)->isReadOnly());
     }
 
-    // The main window's number settings, also as it re-reads them.
+    // The main window's number settings, also as it re-reads them when the desktop's change.
     void readsAndWritesNumbersAsTheMainWindow() {
-        auto form = ShownForm(TestSurroundings([] { return core::FormatSettings{".", ","}; }));
+        static core::FormatSettings desktop;
+        desktop = {".", ","};
+        auto form = ShownForm(TestSurroundings([] { return desktop; }));
         Edit(*form, "Edit1")->setText(QStringLiteral("113.4"));
         qtui::SolverWindow* w = OpenedSolver(*form);
         Compute(*w);
         QCOMPARE(EditNamed(*w, kGoal)->text(), QStringLiteral("7828.93"));
+        desktop = SlovakSettings();
+        QEvent change(QEvent::LocaleChange);
+        QApplication::sendEvent(form.get(), &change);
+        EditNamed(*w, kDeposit)->setText(QStringLiteral("113,4"));
+        Compute(*w);
+        QCOMPARE(EditNamed(*w, kGoal)->text(), QStringLiteral("7828,93"));
     }
 
     // Enter in any field presses "Vypočítaj", the lists' and the read-only ones' too.
