@@ -32,7 +32,8 @@ TEST(Commands, MenusHoldTheirItemsInOrderWithSeparatorsBetweenGroups) {
         return items;
     };
     EXPECT_EQ(described(form::kMemo1Menu),
-              (std::vector<std::string>{"&Graf…\tCtrl+G", "-", "Kopírovať ako tabuľku", "Uložiť ako CSV…", "Tlačiť…"}));
+              (std::vector<std::string>{"&Graf…\tCtrl+G", "-", "Kopírovať ako tabuľku", "Uložiť ako CSV…", "Tlačiť…", "-",
+                                        "&Úloha o sporení…\tCtrl+U"}));
     EXPECT_EQ(described(form::kChartMenu), (std::vector<std::string>{"Uložiť ako &obrázok…", "-", "Kopírovať ako tabuľku",
                                                                      "Uložiť ako CSV…", "Tlačiť…"}));
     EXPECT_EQ(described(form::kSystemMenu), (std::vector<std::string>{"&Graf…"}));
