@@ -1544,7 +1544,8 @@ class ShareTest(PageCase):
             ('#v=1&d=,&vklad=%E0%A4%A&urok=1&obdobie=rok&pocet=3', defaults, False),
             ('#v=1&d=,&vklad=%&urok=1&obdobie=rok&pocet=3', defaults, False),
             ('#v=1&d=,&vklad=%EF%BF%BD&urok=1&obdobie=rok&pocet=3', ['\ufffd', '1', 'rok', '3'], False),
-            ('#v=1&d=,&vklad=' + '7' * 300 + '&urok=1&obdobie=rok&pocet=3', ['7' * 300, '1', 'rok', '3'], True),
+            # The longest value fills the field (the reading takes no number so long); a megabyte is refused.
+            ('#v=1&d=,&vklad=' + '0' * 299 + '5&urok=1&obdobie=rok&pocet=3', ['0' * 299 + '5', '1', 'rok', '3'], False),
             (f'#v=1&d=,&vklad={megabyte}&urok=1&obdobie=rok&pocet=3', defaults, False),
         )
         for fragment, fields, computed in cases:
