@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "core/errors.h"
+#include "form/typed_text.h"
 
 namespace form::share {
 namespace {
@@ -95,6 +96,9 @@ std::optional<std::string> FieldText(std::string_view encoded) {
         i += 2;
     }
     if (!WellFormedUtf8(text)) return std::nullopt;
+    // What a field would show otherwise than the schedule reads it, and what
+    // no one types into one.
+    if (HoldsControl(text) || Characters(text) > kMostLinkCharacters) return std::nullopt;
     return text;
 }
 
@@ -155,19 +159,23 @@ std::string ShareAddress(std::string_view page, const LinkTexts& texts, std::str
     return address;
 }
 
-std::optional<LinkTexts> ReadFragment(std::string_view fragment, const core::FormatSettings& opener) {
+OpenedLink OpenFragment(std::string_view fragment, const core::FormatSettings& opener) {
     const auto values = Values(fragment);
-    if (!values) return std::nullopt;
+    if (!values) return {std::nullopt, true};
     const auto version = values->find(kVersionKey);
     const auto separator = values->find(kSeparatorKey);
-    if (version == values->end() || version->second != kVersion || separator == values->end()) return std::nullopt;
+    if (version == values->end() || version->second != kVersion || separator == values->end()) return {};
     LinkTexts texts;
     for (std::size_t i = 0; i < kLinkInputs.size(); ++i) {
         const auto value = values->find(kLinkInputs[i].key);
-        if (value == values->end()) return std::nullopt;
+        if (value == values->end()) return {};
         texts[i] = WithSeparator(value->second, separator->second, opener);
     }
-    return texts;
+    return {std::move(texts), false};
+}
+
+std::optional<LinkTexts> ReadFragment(std::string_view fragment, const core::FormatSettings& opener) {
+    return OpenFragment(fragment, opener).texts;
 }
 
 std::string WithSeparator(std::string_view text, std::string_view from, const core::FormatSettings& opener) {

@@ -5,9 +5,11 @@
 //   #v=1&d=,&vklad=113%2C4&urok=1&obdobie=polrok&pocet=60
 // Opening one puts the texts back as they were typed, each written with the
 // opener's separator where the two pages would read it alike only so; nothing
-// in it is ever interpreted but as the text of a field.
+// in it is ever interpreted but as the text of a field, and a value a field
+// would show otherwise than it reads (form/typed_text.h) opens nothing.
 
 #include <array>
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -36,10 +38,24 @@ using LinkTexts = std::array<std::string, kLinkInputs.size()>;
 // texts, written with the decimal separator given. The texts are UTF-8.
 std::string ShareAddress(std::string_view page, const LinkTexts& texts, std::string_view decimal);
 
-// The texts a fragment holds (location.hash, '#' included or not), each with
-// the opener's separator as WithSeparator gives it; none for a fragment that
-// holds none: another version, no separator, a key missing, or a value that is
-// not percent-encoded UTF-8.
+// The most characters a value may have: more than any input needs, and far
+// less than a pasted megabyte that would hold up the page's printing.
+inline constexpr std::size_t kMostLinkCharacters = 300;
+
+// What a fragment (location.hash, '#' included or not) opens.
+struct OpenedLink {
+    // The texts it holds, each with the opener's separator as WithSeparator
+    // gives it; none for a fragment that holds none: another version, no
+    // separator, a key missing, or a refused value.
+    std::optional<LinkTexts> texts;
+    // A value is not one a field may take: not percent-encoded UTF-8, holding
+    // a control or a bidirectional control (form/typed_text.h), or longer than
+    // kMostLinkCharacters. The link then opens nothing, and the page says so.
+    bool refused = false;
+};
+OpenedLink OpenFragment(std::string_view fragment, const core::FormatSettings& opener);
+
+// OpenFragment's texts.
 std::optional<LinkTexts> ReadFragment(std::string_view fragment, const core::FormatSettings& opener);
 
 // The text written with the opener's separator where the sharer's (from) and

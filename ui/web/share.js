@@ -70,17 +70,20 @@ export function shareLink(module, { texts, caption, decimal, say, addressBox }) 
  * Opens links: the four fields get a link's texts (or the defaults, where the
  * fragment holds none), and the schedule is computed once, as a click on
  * "Prepočítaj" would, where that opens no dialog; else the texts alone stay.
+ * A link the module refuses opens the defaults, and the page says it was not used.
  * @param {import('./types.js').SporenieModule} module
  * @param {() => {decimal: string, group: string}} separators the browser's, as at a click
  * @param {() => void} computed after the schedule has been computed from a link
+ * @param {(refused: boolean) => void} told whether the link opened was refused
  */
-export function startOpeningLinks(module, separators, computed) {
+export function startOpeningLinks(module, separators, computed, told) {
   /** @param {boolean} atStart */
   function open(atStart) {
     if (document.querySelector('dialog[open]')) return;
     const { decimal, group } = separators();
     const inputs = module.linkInputs(location.hash, decimal, group);
-    if (!inputs.shared && atStart) return;
+    if (!inputs.shared && !inputs.refused && atStart) return;
+    told(inputs.refused);
     for (const [name, text] of Object.entries(inputs.texts)) {
       const target = field(name);
       if (!target) continue;

@@ -21,7 +21,8 @@ val ShareAddress(const val& page, const val& readText, const val& decimalSeparat
 }
 
 val LinkInputs(const val& fragment, const val& decimalSeparator, const val& thousandSeparator) {
-    const auto shared = form::share::ReadFragment(TextOf(fragment), Settings(decimalSeparator, thousandSeparator));
+    const auto opened = form::share::OpenFragment(TextOf(fragment), Settings(decimalSeparator, thousandSeparator));
+    const auto& shared = opened.texts;
     val texts = val::object();
     for (std::size_t i = 0; i < kLinkInputs.size(); ++i) {
         const form::ControlLayout& field = form::LayoutOf(kLinkInputs[i].field);
@@ -29,6 +30,7 @@ val LinkInputs(const val& fragment, const val& decimalSeparator, const val& thou
     }
     val inputs = val::object();
     inputs.set("shared", shared.has_value());
+    inputs.set("refused", opened.refused);
     inputs.set("texts", texts);
     return inputs;
 }

@@ -156,7 +156,7 @@ export function startScheduleTools(module, description, separators) {
       texts, caption: description.caption, decimal: separators().decimal, say, addressBox,
     }),
   });
-  const links = startOpeningLinks(module, separators, scheduleChanged);
+  const links = startOpeningLinks(module, separators, scheduleChanged, (refused) => say(refused ? texts.linkNotUsed : ''));
 
   return {
     /** After a click that made a schedule: the chart and the table follow it. */

@@ -112,6 +112,7 @@
  * @property {string} notCopied
  * @property {string} linkCopied
  * @property {string} linkHere
+ * @property {string} linkNotUsed
  */
 
 /**
@@ -119,6 +120,7 @@
  * the window's defaults where it holds none (shared false).
  * @typedef {object} LinkInputs
  * @property {boolean} shared
+ * @property {boolean} refused it holds a value no field may take, and opens the defaults
  * @property {Object<string, string>} texts by field name
  */
 

@@ -6,6 +6,8 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "form/share_link.h"
 #include "test_support.h"
@@ -23,16 +25,32 @@ struct FragmentCase {
     std::string fragment;
     const core::FormatSettings* opener;
     std::optional<LinkTexts> texts;  // none: the fragment holds no inputs
+    bool refused = false;            // and the page says the link was not used
 };
 
 class ReadFragmentTest : public testing::TestWithParam<FragmentCase> {};
 
 TEST_P(ReadFragmentTest, OpensTheTextsItHolds) {
     const FragmentCase& c = GetParam();
+    const form::share::OpenedLink opened = form::share::OpenFragment(c.fragment, *c.opener);
+    EXPECT_EQ(opened.texts, c.texts);
+    EXPECT_EQ(opened.refused, c.refused);
     EXPECT_EQ(form::share::ReadFragment(c.fragment, *c.opener), c.texts);
 }
 
+const std::string kLongest(300, '7');
 const std::string kMegabyte(1'000'000, '7');
+
+std::string Repeated(std::string_view part, std::size_t times) {
+    std::string text;
+    for (std::size_t i = 0; i < times; ++i) text += part;
+    return text;
+}
+
+// The defaults' link with the deposit's value given.
+std::string WithDeposit(std::string_view deposit) {
+    return "#v=1&d=,&vklad=" + std::string(deposit) + "&urok=1&obdobie=polrok&pocet=60";
+}
 
 INSTANTIATE_TEST_SUITE_P(
     Links, ReadFragmentTest,
@@ -46,6 +64,11 @@ INSTANTIATE_TEST_SUITE_P(
                      LinkTexts{"113,4", "1", "polrok", "60"}},
         FragmentCase{"PointOpenedWithAComma", "#v=1&d=.&vklad=113.4&urok=1.5&obdobie=polrok&pocet=60", &kComma,
                      LinkTexts{"113,4", "1,5", "polrok", "60"}},
+        // A text the sharer's page refused stays refused on the opener's.
+        FragmentCase{"APointRefusedBesideACommaOpenedWithAPoint", "#v=1&d=,&vklad=1.000&urok=1&obdobie=polrok&pocet=60",
+                     &kPoint, LinkTexts{"1,000", "1", "polrok", "60"}},
+        FragmentCase{"ACommaRefusedBesideAPointOpenedWithAComma", "#v=1&d=.&vklad=1%2C000&urok=1&obdobie=polrok&pocet=60",
+                     &kComma, LinkTexts{"1.000", "1", "polrok", "60"}},
         // Every number the sharer's separator makes, blanks around it and exponents included.
         FragmentCase{"BlanksAndExponents", "#v=1&d=.&vklad=%20113.4%20&urok=.5e1&obdobie=polrok&pocet=60", &kComma,
                      LinkTexts{" 113,4 ", ",5e1", "polrok", "60"}},
@@ -58,29 +81,92 @@ INSTANTIATE_TEST_SUITE_P(
                      LinkTexts{"5", "1", "rok", "3"}},
         FragmentCase{"AnEmptySeparatorChangesNothing", "#v=1&d=&vklad=1.5&urok=1,5&obdobie=rok&pocet=3", &kComma,
                      LinkTexts{"1.5", "1,5", "rok", "3"}},
-        // Texts are texts: markup, the replacement character and a megabyte stand as they are.
+        // Texts are texts: markup, the replacement character and the longest value stand as they are.
         FragmentCase{"Markup", "#v=1&d=,&vklad=%3Cimg%20src%3Dx%20onerror%3Dalert(1)%3E&urok=%3Cb%3E&obdobie=rok&pocet=3",
                      &kComma, LinkTexts{"<img src=x onerror=alert(1)>", "<b>", "rok", "3"}},
         FragmentCase{"TheReplacementCharacter", "#v=1&d=,&vklad=%EF%BF%BD&urok=1&obdobie=rok&pocet=3", &kComma,
                      LinkTexts{"\uFFFD", "1", "rok", "3"}},
+        FragmentCase{"TheLongestValue", WithDeposit(kLongest), &kComma, LinkTexts{kLongest, "1", "polrok", "60"}},
+        FragmentCase{"ThreeHundredLetters", WithDeposit(Repeated("%C5%A1", 300)), &kComma,
+                     LinkTexts{Repeated("š", 300), "1", "polrok", "60"}},
+        FragmentCase{"CharactersBesideTheControls", WithDeposit("1%C2%80%E2%80%8B%E2%80%A9%D8%9B%E2%81%AA%EF%BB%BF"),
+                     &kComma, LinkTexts{"1\u0080\u200B\u2029\u061B\u206A\uFEFF", "1", "polrok", "60"}},
+        // Refused: a value a field would show otherwise than it reads, or longer than any input.
+        FragmentCase{"ANul", "#v=1&d=,&vklad=1%00000&urok=1&obdobie=polrok&pocet=60", &kComma, std::nullopt, true},
+        FragmentCase{"ManyControlsAfterANumber", WithDeposit("1" + Repeated("%01", 200'000)), &kComma, std::nullopt,
+                     true},
+        FragmentCase{"ATab", WithDeposit("1%09"), &kComma, std::nullopt, true},
+        FragmentCase{"ADelete", WithDeposit("1%7F"), &kComma, std::nullopt, true},
+        FragmentCase{"ABidirectionalControl", WithDeposit("%E2%80%AE1"), &kComma, std::nullopt, true},
+        FragmentCase{"ABidirectionalControlAfterANul", WithDeposit("1%00%E2%81%A6000"), &kComma, std::nullopt, true},
+        FragmentCase{"AControlInAnotherInput", "#v=1&d=,&vklad=1&urok=1&obdobie=polrok%0A&pocet=60", &kComma,
+                     std::nullopt, true},
+        FragmentCase{"AControlInAKeyOfNoInput", "#v=1&d=,&vklad=1&urok=1&obdobie=polrok&pocet=60&x=%1B", &kComma,
+                     std::nullopt, true},
+        FragmentCase{"OneCharacterTooMany", WithDeposit(kLongest + "7"), &kComma, std::nullopt, true},
         FragmentCase{"AMegabyte", "#v=1&d=,&vklad=" + kMegabyte + "&urok=1&obdobie=rok&pocet=3", &kComma,
-                     LinkTexts{kMegabyte, "1", "rok", "3"}},
-        // No inputs: another version, no separator, a key missing, a value that does not decode.
+                     std::nullopt, true},
+        // No inputs: another version, no separator, a key missing; a value that does not decode is refused.
         FragmentCase{"Nothing", "", &kComma, std::nullopt},
         FragmentCase{"AnotherWord", "#nic", &kComma, std::nullopt},
         FragmentCase{"AnotherVersion", "#v=2&d=,&vklad=5&urok=1&obdobie=rok&pocet=3", &kComma, std::nullopt},
         FragmentCase{"NoSeparator", "#v=1&vklad=5&urok=1&obdobie=rok&pocet=3", &kComma, std::nullopt},
         FragmentCase{"AKeyMissing", "#v=1&d=,&vklad=5&urok=1&obdobie=rok", &kComma, std::nullopt},
-        FragmentCase{"AnEncodedSurrogate", "#v=1&d=,&vklad=%ED%A0%80&urok=1&obdobie=rok&pocet=3", &kComma, std::nullopt},
-        FragmentCase{"ACutSequence", "#v=1&d=,&vklad=%E0%A4%A&urok=1&obdobie=rok&pocet=3", &kComma, std::nullopt},
-        FragmentCase{"ALonePercent", "#v=1&d=,&vklad=%&urok=1&obdobie=rok&pocet=3", &kComma, std::nullopt},
-        FragmentCase{"AnOverlongForm", "#v=1&d=,&vklad=%C0%AF&urok=1&obdobie=rok&pocet=3", &kComma, std::nullopt},
-        FragmentCase{"AContinuationAlone", "#v=1&d=,&vklad=%80&urok=1&obdobie=rok&pocet=3", &kComma, std::nullopt},
+        FragmentCase{"AnEncodedSurrogate", "#v=1&d=,&vklad=%ED%A0%80&urok=1&obdobie=rok&pocet=3", &kComma, std::nullopt, true},
+        FragmentCase{"ACutSequence", "#v=1&d=,&vklad=%E0%A4%A&urok=1&obdobie=rok&pocet=3", &kComma, std::nullopt, true},
+        FragmentCase{"ALonePercent", "#v=1&d=,&vklad=%&urok=1&obdobie=rok&pocet=3", &kComma, std::nullopt, true},
+        FragmentCase{"AnOverlongForm", "#v=1&d=,&vklad=%C0%AF&urok=1&obdobie=rok&pocet=3", &kComma, std::nullopt, true},
+        FragmentCase{"AContinuationAlone", "#v=1&d=,&vklad=%80&urok=1&obdobie=rok&pocet=3", &kComma, std::nullopt, true},
         FragmentCase{"BeyondUnicode", "#v=1&d=,&vklad=%F4%90%80%80&urok=1&obdobie=rok&pocet=3", &kComma,
-                     std::nullopt},
+                     std::nullopt, true},
         FragmentCase{"AnUnknownKeyThatDoesNotDecode", "#v=1&d=,&vklad=5&urok=1&obdobie=rok&pocet=3&x=%G0", &kComma,
-                     std::nullopt}),
+                     std::nullopt, true}),
     testing_support::RowName());
+
+// UTF-8 of one code point, percent-encoded.
+std::string Encoded(char32_t c) {
+    std::string bytes;
+    if (c < 0x80) {
+        bytes = {static_cast<char>(c)};
+    } else if (c < 0x800) {
+        bytes = {static_cast<char>(0xC0 | c >> 6), static_cast<char>(0x80 | (c & 0x3F))};
+    } else {
+        bytes = {static_cast<char>(0xE0 | c >> 12), static_cast<char>(0x80 | (c >> 6 & 0x3F)),
+                 static_cast<char>(0x80 | (c & 0x3F))};
+    }
+    std::string encoded;
+    for (const char byte : bytes) {
+        constexpr std::string_view kHex = "0123456789ABCDEF";
+        encoded += '%';
+        encoded += kHex[static_cast<unsigned char>(byte) >> 4];
+        encoded += kHex[static_cast<unsigned char>(byte) & 15];
+    }
+    return encoded;
+}
+
+// Each control and bidirectional control refuses the link, in any place of a
+// value; the characters next to them in Unicode do not.
+TEST(OpenFragmentTest, RefusesEveryControlAndNothingBesideThem) {
+    std::vector<char32_t> controls{0x7F, 0x061C, 0x200E, 0x200F};
+    for (char32_t c = 0; c <= 0x1F; ++c) controls.push_back(c);
+    for (char32_t c = 0x202A; c <= 0x202E; ++c) controls.push_back(c);
+    for (char32_t c = 0x2066; c <= 0x2069; ++c) controls.push_back(c);
+    for (const char32_t c : controls) {
+        SCOPED_TRACE(static_cast<unsigned>(c));
+        for (const std::string& deposit : {Encoded(c) + "1", "1" + Encoded(c) + "5", "15" + Encoded(c)}) {
+            const auto opened = form::share::OpenFragment(WithDeposit(deposit), kComma);
+            EXPECT_FALSE(opened.texts.has_value()) << deposit;
+            EXPECT_TRUE(opened.refused) << deposit;
+        }
+    }
+    for (const char32_t c : {0x20, 0x7E, 0x80, 0x9F, 0xA0, 0x061B, 0x061D, 0x200D, 0x2010, 0x2029, 0x202F, 0x2065,
+                             0x206A, 0xFEFF}) {
+        SCOPED_TRACE(static_cast<unsigned>(c));
+        const auto opened = form::share::OpenFragment(WithDeposit("1" + Encoded(c) + "5"), kComma);
+        EXPECT_TRUE(opened.texts.has_value());
+        EXPECT_FALSE(opened.refused);
+    }
+}
 
 struct SeparatorCase {
     const char* name;

@@ -1547,8 +1547,6 @@ class ShareTest(PageCase):
     def test_what_a_fragment_opens(self):
         defaults = ['113,4', '1', 'polrok', '60']
         megabyte = '7' * 1_000_000  # Firefox opens no address longer than 2^20 characters
-        # WebKit keeps at most 524,288 characters of a field's text.
-        megabyte_shown = megabyte[:524288] if ENGINE == 'webkit' else megabyte
         cases = (
             # fragment, the four fields, whether the schedule is computed
             ('', defaults, False),
@@ -1571,7 +1569,9 @@ class ShareTest(PageCase):
             ('#v=1&d=,&vklad=%E0%A4%A&urok=1&obdobie=rok&pocet=3', defaults, False),
             ('#v=1&d=,&vklad=%&urok=1&obdobie=rok&pocet=3', defaults, False),
             ('#v=1&d=,&vklad=%EF%BF%BD&urok=1&obdobie=rok&pocet=3', ['\ufffd', '1', 'rok', '3'], False),
-            (f'#v=1&d=,&vklad={megabyte}&urok=1&obdobie=rok&pocet=3', [megabyte_shown, '1', 'rok', '3'], False),
+            # The longest value fills the field (the reading takes no number so long); a megabyte is refused.
+            ('#v=1&d=,&vklad=' + '0' * 299 + '5&urok=1&obdobie=rok&pocet=3', ['0' * 299 + '5', '1', 'rok', '3'], False),
+            (f'#v=1&d=,&vklad={megabyte}&urok=1&obdobie=rok&pocet=3', defaults, False),
         )
         for fragment, fields, computed in cases:
             with self.subTest(fragment=fragment[:60]):
@@ -1610,6 +1610,94 @@ class EnglishShareTest(PageCase):
         self.assertEqual([self.text(name) for name in ('Edit1', 'Edit2', 'ComboBox1', 'Edit3')],
                          ['113.4', '1', 'polrok', '60'])
         self.assertEqual(self.text('Memo1').split('\n'), [line.replace(',', '.') for line in DESKTOP_DEFAULT_SCHEDULE])
+
+
+LINK_NOT_USED = 'Odkaz sa nepoužil: niektorý vstup v ňom obsahuje neplatné znaky alebo je dlhší ako 300 znakov.'
+
+
+def link_with_deposit(deposit):
+    return f'#v=1&d=,&vklad={deposit}&urok=1&obdobie=polrok&pocet=60'
+
+
+class LinkRulesTest(PageCase):
+    """A link opens nothing a field would show otherwise than the schedule reads
+    it, nor a text the sharer's page refused as another number; and a long input
+    is shown shortened wherever it is quoted."""
+
+    def inputs(self):
+        return [self.text(name) for name in ('Edit1', 'Edit2', 'ComboBox1', 'Edit3')]
+
+    def message(self):
+        return self.script('return document.getElementById("tools-message").textContent')
+
+    def open_fresh(self, fragment):
+        self.browser.get('about:blank')
+        self.browser.open(self.server.url + fragment)
+
+    def test_a_link_with_a_control_or_a_long_value_opens_the_defaults_and_says_so(self):
+        defaults = ['113,4', '1', 'polrok', '60']
+        cases = (
+            # The NUL that drew as digit grouping while 1 € was computed.
+            '#v=1&d=,&vklad=1%00000&urok=1&obdobie=polrok&pocet=60',
+            link_with_deposit('1' + '%01' * 200_000),
+            link_with_deposit('1%00%E2%80%AE000'),
+            link_with_deposit('%E2%81%A6113%2C4'),
+            '#v=1&d=,&vklad=113%2C4&urok=1%7F&obdobie=polrok&pocet=60',
+            link_with_deposit('7' * 301),
+        )
+        for fragment in cases:
+            with self.subTest(fragment=fragment[:60]):
+                self.open_fresh(fragment)
+                self.assertEqual(self.inputs(), defaults)
+                self.assertEqual(self.text('Memo1'), '')
+                self.assertEqual(self.message(), LINK_NOT_USED)
+                self.assertIsNone(self.dialog())
+        # The longest value is used, and says nothing.
+        self.open_fresh(link_with_deposit('1' * 300))
+        self.assertEqual(self.text('Edit1'), '1' * 300)
+        self.assertEqual(self.message(), '')
+        # A later change of the fragment: the defaults and the notice, then a link that is used clears it.
+        self.script('location.hash = arguments[0]', link_with_deposit('5%00'))
+        self.browser.wait_for('return document.getElementById("tools-message").textContent !== ""')
+        self.assertEqual(self.inputs(), defaults)
+        self.assertEqual(self.message(), LINK_NOT_USED)
+        self.script('location.hash = arguments[0]', SHARED_DEFAULTS)
+        self.browser.wait_for('return document.getElementById("Memo1").value !== ""')
+        self.assertEqual(self.message(), '')
+
+    def test_a_text_the_sharers_page_refused_stays_refused(self):
+        # A decimal point shared beside a comma reads as no number here either.
+        self.open_fresh('#v=1&d=.&vklad=1%2C000&urok=1&obdobie=polrok&pocet=60')
+        self.assertEqual(self.inputs(), ['1.000', '1', 'polrok', '60'])
+        self.assertEqual(self.text('Memo1'), '')
+        self.assertIsNone(self.dialog())
+        self.click('Button1')
+        self.assertEqual(self.wait_for_dialog()['text'], error_dialog_text('"1.000" is an invalid float.'))
+
+    def test_long_inputs_are_shortened_in_the_printed_heading(self):
+        # Computed all the same: the reading ends at the NUL, blanks and leading zeros are trimmed.
+        self.paste_into('Edit1', '1\x00' + 'a' * 100_000)
+        self.paste_into('Edit2', '1' + '\x01' * 1000)
+        self.paste_into('Edit3', '0' * 100 + '60')
+        self.click('Button1')
+        self.assertEqual(len(self.text('Memo1').split('\n')), 63)
+        self.script('window.print = () => {};')
+        self.click('print-button')
+        self.assertEqual(self.script('return document.querySelector(".print-inputs").textContent'),
+                         'Sporenie: vklad 1 €, 1 % ročne, polrok, ' + '0' * 39 + '… období')
+
+
+class EnglishLinkRulesTest(PageCase):
+    languages = 'en-US,en'
+
+    def test_a_text_the_sharers_page_refused_stays_refused(self):
+        # A decimal comma's page refused "1.000": a decimal point's does not read it as 1.
+        self.browser.get('about:blank')
+        self.browser.open(self.server.url + '#v=1&d=,&vklad=1.000&urok=1&obdobie=polrok&pocet=60')
+        self.assertEqual([self.text(name) for name in ('Edit1', 'Edit2', 'ComboBox1', 'Edit3')],
+                         ['1,000', '1', 'polrok', '60'])
+        self.assertEqual(self.text('Memo1'), '')
+        self.assertIsNone(self.dialog())
 
 
 AXE = os.path.join(HERE, 'node_modules', 'axe-core', 'axe.min.js')
