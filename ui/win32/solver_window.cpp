@@ -6,6 +6,7 @@
 
 #include "form/placement.h"
 #include "form/texts.h"
+#include "win32/named_accessible.h"
 #include "win32/owned_window.h"
 #include "win32/read_only_box.h"
 #include "win32/utf.h"
@@ -112,8 +113,12 @@ SolverWindow::SolverWindow(std::function<core::FormatSettings()> readFormatSetti
     MapWindowPoints(nullptr, frame_, reinterpret_cast<POINT*>(&working), 2);
     client.bottom = working.top + kFirstWorkingLines * m.lineHeight + m.marginY;
     AdjustWindowRectEx(&client, kFrameStyle, FALSE, 0);
-    SetWindowPos(frame_, nullptr, 0, 0, client.right - client.left, client.bottom - client.top,
-                 SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+    // Never larger than the screen's work area, whatever the font.
+    RECT own{};
+    GetWindowRect(frame_, &own);
+    const form::placement::Rect area = WorkAreaOf(own);
+    SetWindowPos(frame_, nullptr, 0, 0, std::min<int>(client.right - client.left, area.width),
+                 std::min<int>(client.bottom - client.top, area.height), SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
     Fill(form::solver::Inputs{});
 }
 
@@ -124,7 +129,7 @@ SolverWindow::~SolverWindow() {
 
 // Each field after its caption's label and before its unit, in the order of the
 // description, which is its tab order: the dialog keys follow the z-order, and
-// screen readers name a field by the label before it.
+// screen readers that look for the label before a field find it.
 void SolverWindow::CreateFields() {
     const auto make = [&](const wchar_t* className, DWORD style, DWORD exStyle, const std::wstring& text, int id) {
         const HWND control = CreateWindowExW(exStyle, className, text.c_str(), WS_CHILD | WS_VISIBLE | style, 0, 0, 10,
@@ -161,6 +166,8 @@ void SolverWindow::CreateFields() {
             SetWindowSubclass(fields_[k], ReadOnlyBoxKeys, 0, 0);
             break;
         }
+        // Named by its caption without the colon, not by its label as it stands.
+        if (labels_[k] != nullptr) NameAccessibly(fields_[k], Utf8ToWide(field.accessibleName));
         if (!field.unit.empty())
             units_[k] = make(WC_STATICW, SS_LEFTNOWORDWRAP | SS_NOPREFIX, 0, Utf8ToWide(field.unit), kLabelId);
     }
