@@ -86,7 +86,7 @@ LRESULT CALLBACK SelectAllOnFocusingClick(HWND edit, UINT message, WPARAM wParam
 }
 
 // Memo1's own context menu in place of the read-only edit's, which cannot be
-// extended, and Ctrl+G for the chart. A click on the scroll bar gets the system's
+// extended, and its shortcuts (Ctrl+G, Ctrl+U). A click on the scroll bar gets the system's
 // menu for a scroll bar.
 LRESULT CALLBACK Memo1Extras(HWND box, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR, DWORD_PTR data) {
     auto* form = reinterpret_cast<TForm1*>(data);
