@@ -67,7 +67,7 @@ inline constexpr std::array kCommands = {
     Command{CommandId::ShareLink, text::kShareLink, kNoAccessKey, {}, kPageButtons, EnabledWhen::Always, 2,
             text::kShareLink},
     // The solver "Úloha o sporení": each edition adds its places as it opens it.
-    Command{CommandId::OpenSolver, text::kOpenSolver, 0, {'U'}, kMemo1Menu, EnabledWhen::Always, 0, text::kOpenSolverButton},
+    Command{CommandId::OpenSolver, text::kOpenSolver, 0, {'U'}, kMemo1Menu | kSystemMenu, EnabledWhen::Always, 0, text::kOpenSolverButton},
 };
 
 // The table is in id order, each access key inside its caption.

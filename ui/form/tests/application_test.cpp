@@ -36,7 +36,7 @@ TEST(Commands, MenusHoldTheirItemsInOrderWithSeparatorsBetweenGroups) {
                                         "&Úloha o sporení…\tCtrl+U"}));
     EXPECT_EQ(described(form::kChartMenu), (std::vector<std::string>{"Uložiť ako &obrázok…", "-", "Kopírovať ako tabuľku",
                                                                      "Uložiť ako CSV…", "Tlačiť…"}));
-    EXPECT_EQ(described(form::kSystemMenu), (std::vector<std::string>{"&Graf…"}));
+    EXPECT_EQ(described(form::kSystemMenu), (std::vector<std::string>{"&Graf…", "&Úloha o sporení…"}));
 
     std::vector<std::string_view> buttons;
     for (const form::MenuEntry& entry : form::MenuAt(form::kPageButtons)) buttons.push_back(entry.command->buttonCaption);
