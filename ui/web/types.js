@@ -120,6 +120,44 @@
  * @typedef {object} LinkInputs
  * @property {boolean} shared
  * @property {Object<string, string>} texts by field name
+ * @property {Object<string, string | number> | null} solver the solver's fields, where the link carries them
+ */
+
+/**
+ * One field of the solver, in tab order.
+ * @typedef {object} SolverField
+ * @property {string} name the page's id is "solver-" and the name
+ * @property {'list' | 'edit' | 'button' | 'message' | 'working'} kind
+ * @property {string} caption the label before it; the button's text
+ * @property {string} unit after an edit; empty for none
+ * @property {string} text an edit's text at start
+ * @property {string[]} items a list's items
+ * @property {number} itemIndex a list's item at start
+ * @property {number} tabOrder -1 for none
+ * @property {string} accessibleName
+ */
+
+/**
+ * The solver "Úloha o sporení".
+ * @typedef {object} SolverDescription
+ * @property {string} caption
+ * @property {SolverField[]} fields
+ * @property {string[][]} readOnly for each item of the sought value's list, the fields read-only then
+ */
+
+/**
+ * What "Vypočítaj" gives.
+ * @typedef {object} SolverOutcome
+ * @property {boolean} solved
+ * @property {string} answerField the name of the field that takes the answer
+ * @property {string} answer empty where there is none
+ * @property {string} message under the button; empty when solved
+ * @property {string} working "Postup výpočtu", lines separated by LF
+ */
+
+/**
+ * Reads a solver's field by its name: an edit's text, a list's index.
+ * @typedef {(name: string) => string | number} ReadSolverField
  */
 
 /**
@@ -151,8 +189,8 @@
  *   a click that opens no dialog: null, and nothing changed, where it would
  * @property {() => ScheduleSummary} scheduleSummary
  * @property {(period: number) => string} periodReadout
- * @property {(page: string, readText: ReadText, decimal: string) => string} shareAddress
- *   the page's address with a fragment holding the four inputs' texts
+ * @property {(page: string, readText: ReadText, decimal: string, solver: ReadSolverField | null) => string} shareAddress
+ *   the page's address with a fragment holding the four inputs' texts, and the solver's while it is open
  * @property {(fragment: string, decimal: string, group: string) => LinkInputs} linkInputs
  * @property {() => ScheduleTable} scheduleTable
  * @property {() => ScheduleTable} summaryTable the summary's periods only
@@ -164,6 +202,10 @@
  * @property {(period: number) => ChartPicture} chartCursor what a chosen period adds to the last picture
  * @property {(x: number) => number} chartPeriodAt 0 for none
  * @property {(cursor: number, key: string) => number} chartMoveCursor 0 for none
+ * @property {() => SolverDescription} solverDescription
+ * @property {(readText: ReadText) => Object<string, string | number>} solverOpened
+ *   the solver's fields as the main window's inputs open it
+ * @property {(readField: ReadSolverField, decimal: string, group: string) => SolverOutcome} solverCompute
  */
 
 export {};

@@ -294,29 +294,30 @@ class KeysAndFocusTest(PageCase):
 
     def test_tab_goes_from_the_window_to_the_tools_shown_and_out_of_the_page(self):
         # Real key presses. Before a schedule the tools that take it out are off, and skipped.
-        self.assertEqual(shown_tools(self.browser), ['chart-button', 'share-button'])
-        visited = self.tab_walk_from('Edit1', len(TAB_ORDER) + 2, schedule=False)
-        self.assertEqual(visited[-4:-1], ['Memo2', 'chart-button', 'share-button'])
+        self.assertEqual(shown_tools(self.browser), ['chart-button', 'share-button', 'solver-button'])
+        visited = self.tab_walk_from('Edit1', len(TAB_ORDER) + 3, schedule=False)
+        self.assertEqual(visited[-5:-1], ['Memo2', 'chart-button', 'share-button', 'solver-button'])
         self.assertLeavesThePage(visited[-1], 'Edit1')
         # With one, from the first control: the window's order, the tools shown
         # after it, then out of the page; Shift+Tab the same way back.
         self.tab_walk_from('Edit1', 0)
         tools = shown_tools(self.browser)
-        self.assertEqual(tools[:1] + tools[-3:], ['chart-button', 'csv-button', 'print-button', 'share-button'])
+        self.assertEqual(tools[:1] + tools[-4:],
+                         ['chart-button', 'csv-button', 'print-button', 'share-button', 'solver-button'])
         visited = self.tab_walk_from('Edit1', len(TAB_ORDER) + len(tools))
         self.assertEqual(visited[:-1], TAB_ORDER[1:] + tools)
         self.assertLeavesThePage(visited[-1], 'Edit1')
-        visited = self.tab_walk_from('share-button', len(TAB_ORDER) + len(tools), backwards=True)
+        visited = self.tab_walk_from('solver-button', len(TAB_ORDER) + len(tools), backwards=True)
         self.assertEqual(visited[:-1], list(reversed(TAB_ORDER + tools[:-1])))
-        self.assertLeavesThePage(visited[-1], 'share-button')
+        self.assertLeavesThePage(visited[-1], 'solver-button')
         # The chart's box, once shown, comes after the buttons, and goes with them.
         self.tab_walk_from('Memo2', 0)
         self.click('chart-button')
-        self.focus('share-button')
+        self.focus('solver-button')
         self.assertEqual(tab_walk(self.browser, 1), ['chart'])
-        self.assertEqual(tab_walk(self.browser, 2, backwards=True), ['share-button', 'print-button'])
+        self.assertEqual(tab_walk(self.browser, 2, backwards=True), ['solver-button', 'share-button'])
         self.click('chart-button')
-        self.focus('share-button')
+        self.focus('solver-button')
         self.assertLeavesThePage(tab_walk(self.browser, 1)[0], 'Edit1')
         self.assertEqual(self.script('return window.heldTabs'), 0)
 
@@ -1026,7 +1027,7 @@ class ProjectorTest(PageCase):
             };""")
         window, buttons = shown['window'], shown['buttons']
         self.assertLess(shown['viewport'][1], window[3] - window[1] + 8 + 12 + 28)  # too low for both, one below the other
-        self.assertEqual(len(buttons), 5)
+        self.assertEqual(len(buttons), 6)
         for button in buttons:
             self.assertGreaterEqual(button[0], window[2])  # beside the window
             self.assertLessEqual(button[3], shown['viewport'][1])  # in view
@@ -1935,15 +1936,16 @@ class PlainHttpTest(unittest.TestCase):
             try:
                 browser.open(server.url.replace('127.0.0.1', 'sporenie.test'))
                 schedule_after_a_click(browser)
-                self.assertEqual(shown_tools(browser), ['chart-button', 'csv-button', 'print-button', 'share-button'])
+                buttons = ['chart-button', 'csv-button', 'print-button', 'share-button', 'solver-button']
+                self.assertEqual(shown_tools(browser), buttons)
                 count_held_tabs(browser)
                 browser.script('document.getElementById("Memo2").focus()')
-                self.assertEqual(tab_walk(browser, 4), ['chart-button', 'csv-button', 'print-button', 'share-button'])
+                self.assertEqual(tab_walk(browser, 5), buttons)
                 browser.click('#share-button')
                 self.assertEqual(focused_control(browser), 'share-address')
-                self.assertEqual(tab_walk(browser, 2, backwards=True), ['share-button', 'print-button'])
+                self.assertEqual(tab_walk(browser, 2, backwards=True), ['solver-button', 'share-button'])
                 browser.click('#chart-button')
-                browser.script('document.getElementById("share-button").focus()')
+                browser.script('document.getElementById("solver-button").focus()')
                 self.assertEqual(tab_walk(browser, 2), ['share-address', 'chart'])
                 self.assertEqual(browser.script('return window.heldTabs'), 0)
             finally:
