@@ -249,7 +249,10 @@ class WindowTest(PageCase):
         self.assertEqual(self.script('return getComputedStyle(document.querySelector("[data-control=Edit1]")).boxSizing'),
                          'border-box')
         self.assertEqual(self.script('return [...document.querySelectorAll("[tabindex]")].filter((e) => e.tabIndex > 0).length'), 0)
-        self.assertEqual(self.script('return document.querySelectorAll("form, select, datalist, script:not([src])").length'), 0)
+        self.assertEqual(self.script('return document.querySelectorAll("form, datalist, script:not([src])").length'), 0)
+        # The window's lists take typing and are its own; only the solver's, which take none, are native.
+        self.assertEqual(self.script('return [...document.querySelectorAll("select")]'
+                                     '.filter((e) => !e.closest("#solver-panel")).length'), 0)
         viewport = self.script('return document.querySelector("meta[name=viewport]").content')
         self.assertNotIn('user-scalable', viewport)
         self.assertNotIn('maximum-scale', viewport)
