@@ -13,6 +13,7 @@
 #include "page_commands.h"
 #include "schedule_bridge.h"
 #include "share_bridge.h"
+#include "solver_bridge.h"
 
 // Start-up, before the page is handed the module: the arithmetic rules first, as
 // in every program of the system.
@@ -49,4 +50,7 @@ EMSCRIPTEN_BINDINGS(sporenie) {
     emscripten::function("chartPointerAt", &ChartPointerAt);
     emscripten::function("shareAddress", &ShareAddress);
     emscripten::function("linkInputs", &LinkInputs);
+    emscripten::function("solverDescription", &SolverDescription);
+    emscripten::function("solverOpened", &SolverOpened);
+    emscripten::function("solverCompute", &SolverCompute);
 }

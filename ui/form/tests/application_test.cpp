@@ -41,7 +41,7 @@ TEST(Commands, MenusHoldTheirItemsInOrderWithSeparatorsBetweenGroups) {
     std::vector<std::string_view> buttons;
     for (const form::MenuEntry& entry : form::MenuAt(form::kPageButtons)) buttons.push_back(entry.command->buttonCaption);
     EXPECT_EQ(buttons, (std::vector<std::string_view>{"Graf", "Kopírovať ako tabuľku", "Uložiť ako CSV…", "Tlačiť…",
-                                                      "Zdieľať odkaz"}));
+                                                      "Zdieľať odkaz", "Úloha o sporení"}));
 }
 
 TEST(Commands, TheScheduleOnesWaitForRows) {

@@ -213,4 +213,89 @@ TEST(ShareAddressTest, WritesTheFragmentEveryPageReads) {
     EXPECT_EQ(form::share::ReadFragment(address.substr(address.find('#')), kPoint), awkward);
 }
 
+// The solver's inputs ride along under keys of their own: all of them or none,
+// its lists by their items' texts; a link that carries them only in part, or a
+// list's value that is none of its items, opens nothing.
+using form::solver::Inputs;
+using form::solver::Sought;
+
+const std::string kWindowPart = "#v=1&d=,&vklad=113%2C4&urok=1&obdobie=polrok&pocet=60";
+const LinkTexts kWindowTexts{"113,4", "1", "polrok", "60"};
+// "500 at the start of each year, 3 %, 4 years, no tax", the count sought.
+const std::string kSolverPart =
+    "&u_hladam=po%C4%8Det%20obdob%C3%AD&u_vklad=500&u_pociatok=0&u_vklady=na%20za%C4%8Diatku%20obdobia"
+    "&u_urok=3%2C5&u_dan=0&u_obdobie=rok&u_pocet=&u_suma=2154%2C57";
+const Inputs kSolverInputs{Sought::Count, "500", "0", 0, "3,5", "0", 3, "", "2154,57"};
+
+Inputs WithPoints(Inputs inputs) {
+    inputs.rate = "3.5";
+    inputs.goal = "2154.57";
+    return inputs;
+}
+
+std::string Replacing(std::string text, const std::string& part, const std::string& by) {
+    return text.replace(text.find(part), part.size(), by);
+}
+
+struct SolverLinkCase {
+    const char* name;
+    std::string fragment;
+    const core::FormatSettings* opener;
+    std::optional<form::share::Link> link;  // none: the link opens nothing
+};
+
+class ReadLinkTest : public testing::TestWithParam<SolverLinkCase> {};
+
+TEST_P(ReadLinkTest, OpensTheSolverWithAllItsInputsOrNothing) {
+    const SolverLinkCase& c = GetParam();
+    EXPECT_EQ(form::share::ReadLink(c.fragment, *c.opener), c.link);
+}
+
+using form::share::Link;
+
+INSTANTIATE_TEST_SUITE_P(
+    Solver, ReadLinkTest,
+    testing::Values(
+        SolverLinkCase{"WithoutTheSolversKeys", kWindowPart, &kComma, Link{kWindowTexts, std::nullopt}},
+        SolverLinkCase{"WithThem", kWindowPart + kSolverPart, &kComma, Link{kWindowTexts, kSolverInputs}},
+        SolverLinkCase{"OpenedWithAPoint", kWindowPart + kSolverPart, &kPoint,
+                       Link{{"113.4", "1", "polrok", "60"}, WithPoints(kSolverInputs)}},
+        SolverLinkCase{"InAnotherOrderWithARepeatedKey", "#u_dan=0&u_dan=19" + kSolverPart + "&" + kWindowPart.substr(1),
+                       &kComma, Link{kWindowTexts, kSolverInputs}},
+        SolverLinkCase{"MarkupIsAText", Replacing(kWindowPart + kSolverPart, "u_vklad=500", "u_vklad=%3Cb%3E"),
+                       &kComma, Link{kWindowTexts, Inputs{Sought::Count, "<b>", "0", 0, "3,5", "0", 3, "", "2154,57"}}},
+        SolverLinkCase{"AKeyMissing", Replacing(kWindowPart + kSolverPart, "&u_suma=2154%2C57", ""), &kComma,
+                       std::nullopt},
+        SolverLinkCase{"OneKeyAlone", kWindowPart + "&u_dan=19", &kComma, std::nullopt},
+        SolverLinkCase{"WithoutTheWindowsKeys", "#v=1&d=," + kSolverPart, &kComma, std::nullopt},
+        SolverLinkCase{"AListValueThatIsNoItem", Replacing(kWindowPart + kSolverPart, "u_obdobie=rok", "u_obdobie=t%C3%BD%C5%BEde%C5%88"),
+                       &kComma, std::nullopt},
+        SolverLinkCase{"AnItemInCapitals", Replacing(kWindowPart + kSolverPart, "u_hladam=po", "u_hladam=Po"), &kComma,
+                       std::nullopt},
+        SolverLinkCase{"AnItemsIndex", Replacing(kWindowPart + kSolverPart, "u_vklady=na%20za%C4%8Diatku%20obdobia",
+                                                 "u_vklady=0"),
+                       &kComma, std::nullopt},
+        SolverLinkCase{"AValueThatDoesNotDecode", Replacing(kWindowPart + kSolverPart, "u_vklad=500", "u_vklad=%ED%A0%80"),
+                       &kComma, std::nullopt}),
+    testing_support::RowName());
+
+// What a page writes with the solver open, another page opens as it was typed.
+TEST(ShareAddressTest, CarriesTheSolversInputsWhereItIsOpen) {
+    EXPECT_EQ(form::share::ShareAddress("https://example.org/", kWindowTexts, ",", kSolverInputs),
+              "https://example.org/" + kWindowPart + kSolverPart);
+    const Inputs awkward{Sought::Rate, "a&b=c#d", "-_.!~*'()+", 2, "", "100 %", 1, "1e5", "\u00a0štvrťrok"};
+    const std::string address = form::share::ShareAddress("http://127.0.0.1:8000/", kWindowTexts, ",", awkward);
+    EXPECT_EQ(form::share::ReadLink(address.substr(address.find('#')), kComma), (Link{kWindowTexts, awkward}));
+    for (int sought = 0; sought < 4; ++sought) {
+        for (int period = 0; period < 4; ++period) {
+            Inputs each = kSolverInputs;
+            each.sought = static_cast<Sought>(sought);
+            each.timing = period % 3;
+            each.period = period;
+            const std::string link = form::share::ShareAddress("x", kWindowTexts, ",", each);
+            EXPECT_EQ(form::share::ReadLink(link.substr(1), kComma), (Link{kWindowTexts, each})) << link;
+        }
+    }
+}
+
 }  // namespace
