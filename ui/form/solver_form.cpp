@@ -499,4 +499,40 @@ Outcome Compute(const Inputs& in, const core::FormatSettings& settings) {
     return out;
 }
 
+std::string PlainNotation(std::string_view working) {
+    std::string plain;
+    plain.reserve(working.size());
+    // The run of scripts being gathered, and of which kind.
+    std::string run;
+    WorkingSymbol::Kind runKind = WorkingSymbol::Sign;
+    const auto endRun = [&] {
+        if (run.empty()) return;
+        const bool digits = std::ranges::all_of(run, [](char c) { return c >= '0' && c <= '9'; });
+        const bool letter = run.size() == 1 && ((run[0] >= 'a' && run[0] <= 'z') || (run[0] >= 'A' && run[0] <= 'Z'));
+        if (runKind == WorkingSymbol::Superscript)
+            plain += digits || letter ? Join({"^", run}) : Join({"^(", run, ")"});
+        else
+            plain += Join({"(", run, ")"});
+        run.clear();
+    };
+    for (std::size_t k = 0; k < working.size();) {
+        const auto symbol = std::ranges::find_if(
+            kWorkingSymbols, [&](const WorkingSymbol& s) { return working.substr(k).starts_with(s.glyph); });
+        if (symbol == kWorkingSymbols.end() || symbol->kind == WorkingSymbol::Sign || symbol->kind != runKind) endRun();
+        if (symbol == kWorkingSymbols.end()) {
+            plain += working[k++];
+            continue;
+        }
+        k += symbol->glyph.size();
+        if (symbol->kind == WorkingSymbol::Sign) {
+            plain += symbol->plain;
+        } else {
+            runKind = symbol->kind;
+            run += symbol->plain;
+        }
+    }
+    endRun();
+    return plain;
+}
+
 }  // namespace form::solver

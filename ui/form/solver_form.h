@@ -132,6 +132,42 @@ struct Outcome {
 // there is no answer, becomes the message.
 Outcome Compute(const Inputs& inputs, const core::FormatSettings& settings);
 
+// The characters of the working that a window's font may lack: the exponents'
+// and indices' scripts and the signs beyond the Central European Windows code
+// page, each with what a plain keyboard writes for it. A window whose font
+// draws all of them shows the working as Compute writes it, any other shows
+// its PlainNotation.
+struct WorkingSymbol {
+    enum Kind { Superscript, Subscript, Sign };
+    std::string_view glyph;
+    std::string_view plain;
+    Kind kind;
+};
+// clang-format off
+inline constexpr std::array kWorkingSymbols = std::to_array<WorkingSymbol>({
+    {"⁰", "0", WorkingSymbol::Superscript}, {"¹", "1", WorkingSymbol::Superscript},
+    {"²", "2", WorkingSymbol::Superscript}, {"³", "3", WorkingSymbol::Superscript},
+    {"⁴", "4", WorkingSymbol::Superscript}, {"⁵", "5", WorkingSymbol::Superscript},
+    {"⁶", "6", WorkingSymbol::Superscript}, {"⁷", "7", WorkingSymbol::Superscript},
+    {"⁸", "8", WorkingSymbol::Superscript}, {"⁹", "9", WorkingSymbol::Superscript},
+    {"ⁿ", "n", WorkingSymbol::Superscript}, {"⁺", "+", WorkingSymbol::Superscript},
+    {"₀", "0", WorkingSymbol::Subscript}, {"₁", "1", WorkingSymbol::Subscript},
+    {"₂", "2", WorkingSymbol::Subscript}, {"₃", "3", WorkingSymbol::Subscript},
+    {"₄", "4", WorkingSymbol::Subscript}, {"₅", "5", WorkingSymbol::Subscript},
+    {"₆", "6", WorkingSymbol::Subscript}, {"₇", "7", WorkingSymbol::Subscript},
+    {"₈", "8", WorkingSymbol::Subscript}, {"₉", "9", WorkingSymbol::Subscript},
+    {"−", "-", WorkingSymbol::Sign}, {"≥", ">=", WorkingSymbol::Sign},
+});
+// clang-format on
+
+// The working as written on a plain keyboard: a run of superscripts becomes "^"
+// and its text, in parentheses unless it is digits only or one letter
+// ("rⁿ" -> "r^n", "1,00405⁶⁰" -> "1,00405^60", "rⁿ⁺¹" -> "r^(n+1)"); a run of
+// subscripts, always a count of periods, becomes its text in parentheses, as
+// the balance after n periods is written S(n) ("S₂₈" -> "S(28)"); the signs
+// their keyboard's form ("−" -> "-", "≥" -> ">="). Everything else stays.
+std::string PlainNotation(std::string_view working);
+
 // The tab stops run 0, 1, ... down the list, and the fields stand in the order
 // of their ids, so that kSolverFields[id] is the field id.
 constexpr bool DescriptionIsConsistent() {

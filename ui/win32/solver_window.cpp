@@ -74,6 +74,9 @@ SolverWindow::SolverWindow(std::function<core::FormatSettings()> readFormatSetti
       font_(CreateFontIndirectW(&messageFont)) {
     // Everything in the font's measures: dialog units are a quarter of the
     // average character's width and an eighth of the line's height.
+    std::wstring symbols;
+    for (const form::solver::WorkingSymbol& symbol : form::solver::kWorkingSymbols) symbols += Utf8ToWide(symbol.glyph);
+    plainWorking_ = !HasGlyphs(font_, symbols);
     const TEXTMETRICW metrics = FontMetrics(nullptr, font_);
     const int across = std::max<int>(metrics.tmAveCharWidth, 1);
     const int down = std::max<int>(metrics.tmHeight, 1);
@@ -276,7 +279,8 @@ void SolverWindow::Compute() {
     // Where there is no answer the field is emptied: no number stands there that is not the answer.
     SetText(form::solver::AnswerField(in.sought), out.answer, EVENT_OBJECT_VALUECHANGE);
     SetText(FieldId::Message, out.message, EVENT_OBJECT_NAMECHANGE);
-    SetText(FieldId::Working, out.working, EVENT_OBJECT_VALUECHANGE);
+    SetText(FieldId::Working, plainWorking_ ? form::solver::PlainNotation(out.working) : out.working,
+            EVENT_OBJECT_VALUECHANGE);
 }
 
 void SolverWindow::ShowBeside(HWND main) {

@@ -6,7 +6,8 @@
 // Tab and Shift+Tab go round the fields, Enter in any of them presses
 // "Vypočítaj", Escape closes the window (it hides). It computes nothing itself:
 // the fields' texts go to form::solver::Compute, whose answer, message and
-// working it shows, announcing each change to screen readers.
+// working it shows, announcing each change to screen readers; the working in
+// plain notation ("r^n") where the font has no superscripts to draw "rⁿ".
 
 #include <windows.h>
 
@@ -65,6 +66,8 @@ private:
     core::FormatSettings formatSettings_;
     HFONT font_ = nullptr;
     Measures measures_{};
+    // The font lacks a glyph of the working's symbols: it is shown in plain notation.
+    bool plainWorking_ = false;
     HWND frame_ = nullptr;
     std::array<HWND, form::solver::kSolverFields.size()> fields_{};
     std::array<HWND, form::solver::kSolverFields.size()> labels_{};

@@ -81,6 +81,18 @@ SIZE LabelSize(HFONT font, const std::wstring& text) {
     return {bounds.right - bounds.left, bounds.bottom - bounds.top};
 }
 
+bool HasGlyphs(HFONT font, const std::wstring& characters) {
+    if (characters.empty()) return true;
+    const HDC screen = GetDC(nullptr);
+    const HGDIOBJ previous = SelectObject(screen, font);
+    std::wstring glyphs(characters.size(), L'\0');
+    const DWORD converted = GetGlyphIndicesW(screen, characters.c_str(), static_cast<int>(characters.size()),
+                                             reinterpret_cast<WORD*>(glyphs.data()), GGI_MARK_NONEXISTING_GLYPHS);
+    SelectObject(screen, previous);
+    ReleaseDC(nullptr, screen);
+    return converted == characters.size() && glyphs.find(static_cast<wchar_t>(0xFFFF)) == std::wstring::npos;
+}
+
 int FieldHeight(HFONT font) {
     // The system sizes a drop-down list's field to its font; an edit field takes the same height.
     const HWND probe = CreateWindowExW(0, WC_COMBOBOXW, L"", WS_POPUP | CBS_DROPDOWN, 0, 0, 100, 200, nullptr, nullptr,

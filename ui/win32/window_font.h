@@ -33,6 +33,10 @@ TEXTMETRICW FontMetrics(HWND window, HFONT font);
 // line breaks.
 SIZE LabelSize(HFONT font, const std::wstring& text);
 
+// Whether the font itself has a glyph for every one of the characters (UTF-16
+// code units outside the surrogates); a control draws the missing ones as boxes.
+bool HasGlyphs(HFONT font, const std::wstring& characters);
+
 // The height of an edit field, and of a drop-down list's field, in the font.
 int FieldHeight(HFONT font);
 

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -330,5 +331,89 @@ INSTANTIATE_TEST_SUITE_P(
                    Make(Sought::Amount, "100", "250", kWindow, "0", "19", kMonth, "36", ""),
                    {"i = 0: úroky nepribúdajú, S = P + a·(n + 1) = 250 + 100·37 = 3950,00 €"}}),
     testing_support::RowName());
+
+// ---------------------------------------------------------------- the working in plain notation
+
+struct PlainRow {
+    const char* name;
+    const char* working;
+    const char* plain;
+};
+
+class PlainNotationTest : public ::testing::TestWithParam<PlainRow> {};
+
+TEST_P(PlainNotationTest, WritesScriptsAsOnAKeyboard) {
+    EXPECT_EQ(PlainNotation(GetParam().working), GetParam().plain);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Runs, PlainNotationTest,
+    ::testing::Values(
+        PlainRow{"letter", "rⁿ", "r^n"},
+        PlainRow{"digit", "r⁴", "r^4"},
+        PlainRow{"digits", "1,00405⁶⁰", "1,00405^60"},
+        PlainRow{"latin1_digits", "1,03¹²³", "1,03^123"},
+        PlainRow{"letter_and_sign", "rⁿ⁺¹", "r^(n+1)"},
+        PlainRow{"digits_of_both_blocks", "r¹⁰⁰⁰⁰⁰", "r^100000"},
+        PlainRow{"subscript", "S₂₈", "S(28)"},
+        PlainRow{"one_subscript", "S₅", "S(5)"},
+        PlainRow{"signs", "(100 − 19)/100; S₅ ≥ 2154,57 €", "(100 - 19)/100; S(5) >= 2154,57 €"},
+        PlainRow{"runs_end_at_other_text", "rⁿ = 1,00405⁶¹·(rⁿ⁺¹ − 1)", "r^n = 1,00405^61·(r^(n+1) - 1)"},
+        PlainRow{"superscript_then_subscript", "r⁶S₆", "r^6S(6)"},
+        PlainRow{"slovak_text_stays", "Najmenší počet období: n = 5", "Najmenší počet období: n = 5"},
+        PlainRow{"empty", "", ""},
+        PlainRow{"formula",
+                 "Vklady na začiatku obdobia (predlehotné): S = a·r·(rⁿ − 1)/(r − 1)",
+                 "Vklady na začiatku obdobia (predlehotné): S = a·r·(r^n - 1)/(r - 1)"}),
+    testing_support::RowName());
+
+// A working's characters, each as its UTF-8 bytes.
+std::vector<std::string> CharactersOf(std::string_view text) {
+    std::vector<std::string> characters;
+    for (const char c : text)
+        if ((static_cast<unsigned char>(c) & 0xC0) == 0x80 && !characters.empty())
+            characters.back() += c;
+        else
+            characters.emplace_back(1, c);
+    return characters;
+}
+
+// Every character of every kind of working is plain ASCII, a Slovak letter or
+// sign of the Central European code page (which every Windows font for Slovak
+// draws), or one of kWorkingSymbols; in plain notation none of those is left.
+// A new sign in the working that a font may lack fails here until it is listed.
+TEST(SolverWorking, EveryCharacterBeyondTheCodePageIsListedAndHasAPlainForm) {
+    const std::string codePage = "áäčďéíĺľňóôŕšťúýžÁÄČĎÉÍĹĽŇÓÔŔŠŤÚÝŽ€·„“…\u00A0";
+    const std::vector<Inputs> problems = {
+        Make(Sought::Amount, "500", "0", kStart, "3", "0", kYear, "4", ""),
+        Make(Sought::Amount, "200", "500", kEnd, "4", "15", kQuarter, "40", ""),
+        Make(Sought::Amount, "113,4", "100", kWindow, "1", "19", kHalfYear, "60", ""),
+        Make(Sought::Amount, "113,4", "0", kWindow, "0", "19", kHalfYear, "60", ""),
+        Make(Sought::Deposit, "", "1000", kEnd, "3", "19", kYear, "5", "10000"),
+        Make(Sought::Deposit, "", "0", kWindow, "1", "19", kHalfYear, "60", "7828,93"),
+        Make(Sought::Deposit, "", "200", kEnd, "0", "19", kMonth, "36", "5000"),
+        Make(Sought::Count, "500", "0", kStart, "3", "0", kYear, "", "2154,57"),
+        Make(Sought::Count, "113,4", "0", kWindow, "1", "19", kHalfYear, "", "7828,93"),
+        Make(Sought::Count, "100", "250", kEnd, "0", "19", kMonth, "", "3850"),
+        Make(Sought::Count, "1", "0", kEnd, "0,01", "19", kMonth, "", "142819"),
+        Make(Sought::Rate, "50", "0", kStart, "", "15", kMonth, "120", "7000"),
+        Make(Sought::Rate, "100", "0", kEnd, "", "19", kYear, "10", "930,16"),
+    };
+    const auto listed = [](const std::string& character) {
+        return std::ranges::any_of(kWorkingSymbols, [&](const WorkingSymbol& s) { return s.glyph == character; });
+    };
+    for (const Inputs& problem : problems) {
+        const Outcome out = Compute(problem, kSlovak);
+        ASSERT_TRUE(out.solved) << out.message;
+        SCOPED_TRACE(out.working);
+        for (const std::string& character : CharactersOf(out.working))
+            EXPECT_TRUE(character.size() == 1 || codePage.find(character) != std::string::npos || listed(character))
+                << "not listed: " << character;
+        const std::string plain = PlainNotation(out.working);
+        for (const std::string& character : CharactersOf(plain))
+            EXPECT_TRUE(character.size() == 1 || codePage.find(character) != std::string::npos)
+                << "left in plain notation: " << character << "\n" << plain;
+    }
+}
 
 }  // namespace

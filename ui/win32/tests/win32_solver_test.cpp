@@ -571,4 +571,74 @@ TEST_P(SolverLayout, HoldsAtEverySize) {
 INSTANTIATE_TEST_SUITE_P(Fonts, SolverLayout, testing::ValuesIn(kFonts),
                          [](const auto& row) { return std::string(row.param.name); });
 
+// ---------------------------------------------------------------- the working's symbols in the font
+
+struct GlyphCase {
+    const char* name;
+    const wchar_t* face;
+    bool hasScripts;  // whether the face draws superscripts and subscripts
+};
+
+// Wine's Tahoma has no superscript n and no subscripts; DejaVu Sans has them all.
+const GlyphCase kGlyphFonts[] = {
+    {"tahoma", L"Tahoma", false},
+    {"dejavu_sans", L"DejaVu Sans", true},
+};
+
+class SolverGlyphs : public testing::TestWithParam<GlyphCase> {};
+
+// The characters of text that font has no glyph for.
+std::wstring Undrawable(HFONT font, const std::wstring& text) {
+    const HDC screen = GetDC(nullptr);
+    const HGDIOBJ previous = SelectObject(screen, font);
+    std::vector<WORD> glyphs(text.size());
+    GetGlyphIndicesW(screen, text.c_str(), static_cast<int>(text.size()), glyphs.data(), GGI_MARK_NONEXISTING_GLYPHS);
+    SelectObject(screen, previous);
+    ReleaseDC(nullptr, screen);
+    std::wstring missing;
+    for (std::size_t k = 0; k < text.size(); ++k)
+        if (glyphs[k] == 0xFFFF && text[k] != L'\r' && text[k] != L'\n') missing += text[k];
+    return missing;
+}
+
+// Whatever the font, the working box holds no character that it draws as a box;
+// a font with the scripts keeps the textbook's notation.
+TEST_P(SolverGlyphs, TheWorkingHoldsOnlyCharactersTheFontDraws) {
+    LOGFONTW font{};
+    font.lfHeight = -13;
+    font.lfWeight = FW_NORMAL;
+    font.lfCharSet = DEFAULT_CHARSET;
+    wcscpy_s(font.lfFaceName, GetParam().face);
+    win32::SolverWindow solver([] { return kCommaSettings; }, font);
+    const HWND working = solver.Field(FieldId::Working);
+    const HFONT shown = reinterpret_cast<HFONT>(SendMessageW(working, WM_GETFONT, 0, 0));
+    {
+        const HDC screen = GetDC(nullptr);
+        const HGDIOBJ previous = SelectObject(screen, shown);
+        wchar_t face[LF_FACESIZE] = {};
+        GetTextFaceW(screen, LF_FACESIZE, face);
+        SelectObject(screen, previous);
+        ReleaseDC(nullptr, screen);
+        if (std::wstring_view(face) != GetParam().face) GTEST_SKIP() << "no font " << win32::WideToUtf8(face);
+    }
+    // The window's convention (rⁿ⁺¹, digits beyond ¹²³), then the count (S₅₉ ≥ …).
+    form::solver::Inputs amount = form::solver::OpenFromMainWindow("113,4", "1", "polrok", "60");
+    form::solver::Inputs count = amount;
+    count.sought = form::solver::Sought::Count;
+    count.goal = "7800";
+    for (const form::solver::Inputs& inputs : {amount, count}) {
+        solver.Fill(inputs);
+        solver.Compute();
+        const std::wstring text = WindowText(working);
+        SCOPED_TRACE(win32::WideToUtf8(text));
+        ASSERT_NE(text.find(L"1,00405"), std::wstring::npos) << "a working is shown";
+        EXPECT_EQ(Undrawable(shown, text), L"");
+        EXPECT_EQ(text.find(L'\u207F') != std::wstring::npos, GetParam().hasScripts) << "rⁿ";
+        EXPECT_EQ(text.find(L"r^n") != std::wstring::npos, !GetParam().hasScripts) << "r^n";
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Fonts, SolverGlyphs, testing::ValuesIn(kGlyphFonts),
+                         [](const auto& row) { return std::string(row.param.name); });
+
 }  // namespace
