@@ -3,6 +3,34 @@
 // TForm1 and the table that binds the buttons to them. A window layer implements
 // FormView over its widgets (through form::BufferedView) and runs every handler
 // through form::RunHandler.
+//
+// ui/form is what the Qt, Win32 and web layers share; they only move texts and
+// draw. Its files:
+//   form1_layout.h   the main window as data: controls, places, texts, tab order
+//   handlers.h       its three handlers and the buttons' bindings (this file)
+//   runner.h         RunHandler: runs a handler, buffers the boxes, hands back
+//                    the error and what the click changed (Changes)
+//   dialogs.h        the information message and the error dialog as data
+//   schedule_rows.h  the last schedule's numbers beside Memo1's lines
+//   schedule_table.h the schedule as a table: clipboard, CSV, printout
+//   print_layout.h   the printed pages; print_summary.h the page's long prints
+//   chart.h          the chart as primitives; chart_view.h its cursor and keys
+//   commands.h       the teaching tools' commands: menus, buttons, shortcuts
+//   placement.h      where a window goes on the screen
+//   share_link.h     the page's link; typed_text.h the rules for typed texts
+//                    shown or carried outside their fields
+//   solver_form.h    the solver window "Úloha o sporení" and its handler
+//   write_fault.h    why a file could not be written, in the user's words
+//   texts.h          every text beyond the window's own
+//
+// A click on "Prepočítaj": the layer finds the button's binding in
+// kButtonBindings and calls RunHandler(Button1Click, view, settings) with the
+// format settings of that moment. Button1Click reads Edit1..Edit3 and ComboBox1
+// through the view, core::ComputeSavings writes Memo1's lines (and each
+// period's numbers into the view's ScheduleRows), the runner shows the buffered
+// lines, then tells the layer through Changed() that the schedule changed, so
+// that the chart and the table follow; an error comes back as the message the
+// layer shows in the error dialog. Nothing here knows a widget.
 
 #include <algorithm>
 #include <array>

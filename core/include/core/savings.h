@@ -1,6 +1,24 @@
 #pragma once
 // The savings schedule: four input texts in, one line per period and three
 // summary lines out, or a warning message, or an error.
+//
+// The core is the arithmetic and the number texts every edition shares, with no
+// toolkit and no I/O:
+//   extended.h       the 80-bit extended type (the x87 unit's, or the software
+//                    one of extended_software.h where there is no x87 unit)
+//   arithmetic.h     the checked operations, each raising the system's fault
+//   errors.h         the faults and their exact texts
+//   number_text.h    reading and writing number texts (StrToFloat, FloatToStrF...)
+//   power.h          Power and IntPower
+//   constants.h      the constants the schedule uses (the 0.81 tax factor)
+//   savings.h        the schedule (this file)
+//   solver.h         the textbooks' savings problems, any one unknown
+//   aux_calculator.h the helper calculator below the window
+//
+// ComputeSavings reads the four texts with the number routines, forms the
+// per-period rate and each period's balance in extended precision, rounds each
+// balance to a double as its line writes it, and hands every line (and the
+// three totals, marked as such) to its SavingsOutput.
 
 #include <optional>
 #include <string>
