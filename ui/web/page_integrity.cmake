@@ -30,6 +30,23 @@ foreach(tag IN LISTS tags)
   string(REPLACE "${tag}" "${checked}" page "${page}")
 endforeach()
 
+# A module's import carries no digest: it is fetched with the one an import
+# map gives its address. The map must come before any module is fetched, and
+# the page's policy lets it, an inline script, run by its digest alone.
+string(REGEX MATCHALL "<link rel=\"modulepreload\" href=\"[^\"]+\" integrity=\"[^\"]+\">" preloads "${page}")
+set(entries "")
+foreach(preload IN LISTS preloads)
+  string(REGEX MATCH "href=\"([^\"]+)\" integrity=\"([^\"]+)\"" pair "${preload}")
+  string(APPEND entries ",\"./${CMAKE_MATCH_1}\":\"${CMAKE_MATCH_2}\"")
+endforeach()
+string(SUBSTRING "${entries}" 1 -1 entries)
+set(import_map "{\"integrity\":{${entries}}}")
+string(SHA256 map_digest "${import_map}")
+hex_to_base64(${map_digest} map_integrity)
+list(GET preloads 0 first_preload)
+string(REPLACE "${first_preload}" "<script type=\"importmap\">${import_map}</script>\n${first_preload}" page "${page}")
+string(REPLACE "script-src 'self'" "script-src 'self' 'sha256-${map_integrity}'" page "${page}")
+
 if(CHECK)
   file(READ "${SITE}/index.html" written)
   if(NOT written STREQUAL page)
