@@ -2006,8 +2006,10 @@ def write_integrity(site):
         tag = match.group(0)
         if 'integrity="' not in tag:
             return tag
-        name = re.search(r'(?:src|href)="([^"]+)"', tag).group(1)
-        return re.sub(r'integrity="[^"]*"', f'integrity="{integrity_of(os.path.join(site, name))}"', tag)
+        path = os.path.join(site, re.search(r'(?:src|href)="([^"]+)"', tag).group(1))
+        if not os.path.exists(path):  # a file the copy lacks keeps the digest it had
+            return tag
+        return re.sub(r'integrity="[^"]*"', f'integrity="{integrity_of(path)}"', tag)
 
     def rewrite(page):
         # The tags, the import map of the modules' digests, and the policy's digest of that map.
