@@ -250,7 +250,9 @@ class WindowTest(PageCase):
         self.assertEqual(self.script('return getComputedStyle(document.querySelector("[data-control=Edit1]")).boxSizing'),
                          'border-box')
         self.assertEqual(self.script('return [...document.querySelectorAll("[tabindex]")].filter((e) => e.tabIndex > 0).length'), 0)
-        self.assertEqual(self.script('return document.querySelectorAll("form, select, datalist, script:not([src])").length'), 0)
+        # The import map of the modules' digests is the one script without a file (SecurityTest).
+        self.assertEqual(self.script('return document.querySelectorAll("form, select, datalist,'
+                                     ' script:not([src]):not([type=importmap])").length'), 0)
         viewport = self.script('return document.querySelector("meta[name=viewport]").content')
         self.assertNotIn('user-scalable', viewport)
         self.assertNotIn('maximum-scale', viewport)
