@@ -18,8 +18,9 @@ from page_bench import argument_parser, page_browser, save_screenshot, served
 from browser import Browser, Unsupported, site_copy  # noqa: E402 (page_bench puts it on the path)
 
 # What the browser fetches to show a usable window.
-PAGE_FILES = ['index.html', 'style.css', 'window.css', 'touch.css', 'tools.css', 'print.css', 'notice.js', 'waiting.js',
+PAGE_FILES = ['index.html', 'style.css', 'window.css', 'touch.css', 'tools.css', 'solver.css', 'print.css', 'notice.js', 'waiting.js',
               'sporenie.js', 'main.js', 'program.js', 'window.js', 'tools.js', 'chart.js', 'export.js', 'share.js',
+              'solver.js',
               'controls.js', 'combobox.js', 'textfield.js', 'dom.js', 'dialog.js', 'layout.js', 'offline.js',
               'notify.js', 'sporenie.wasm', 'fonts/sporenie-sans.woff2']
 

@@ -7,6 +7,7 @@
 
 #include "core/savings.h"
 #include "form/texts.h"
+#include "form/typed_text.h"
 
 namespace form::chart {
 namespace {
@@ -340,8 +341,9 @@ Ticks ValueTicks(double low, double high, std::size_t wanted, const core::Format
 }
 
 std::string Title(const ScheduleInputs& typed) {
-    return "Sporenie: vklad " + typed.deposit + " €, " + typed.rate + " % ročne, " + typed.period + ", " + typed.count +
-           " období";
+    const auto shown = [](std::string_view input) { return Shortened(input, kTitleInputCharacters); };
+    return "Sporenie: vklad " + shown(typed.deposit) + " €, " + shown(typed.rate) + " % ročne, " + shown(typed.period) +
+           ", " + shown(typed.count) + " období";
 }
 
 std::string Description(const ScheduleRows& rows) {

@@ -124,7 +124,11 @@ Picture CursorOverlay(const Picture& picture, const ScheduleRows& rows, std::siz
 // Appends what overlay holds to picture, each kind after its own.
 void Append(Picture& picture, Picture overlay);
 
-// "Sporenie: vklad 113,4 €, 1 % ročne, polrok, 60 období": the inputs as typed.
+// "Sporenie: vklad 113,4 €, 1 % ročne, polrok, 60 období": the inputs as typed,
+// each shortened (form/typed_text.h), so that no control passes for a digit's
+// gap or reorders the title, and a pasted megabyte neither fills the chart nor
+// holds up a printout. The one title of the chart and of every printed heading.
+inline constexpr std::size_t kTitleInputCharacters = 40;
 std::string Title(const ScheduleInputs& typed);
 
 // The chart's one-line summary for screen readers: what it shows and the last

@@ -7,7 +7,7 @@
 //   Memo1's menu   Graf… Ctrl+G | Kopírovať ako tabuľku, Uložiť ako CSV…, Tlačiť…
 //   chart's menu   Uložiť ako obrázok… | the same three
 //   system menu    Graf…   (the desktop whose window menu can hold it)
-//   page           Graf, the three, Zdieľať odkaz
+//   page           Graf, the three, Zdieľať odkaz, Úloha o sporení
 
 #include <array>
 #include <cstddef>
@@ -67,7 +67,8 @@ inline constexpr std::array kCommands = {
     Command{CommandId::ShareLink, text::kShareLink, kNoAccessKey, {}, kPageButtons, EnabledWhen::Always, 2,
             text::kShareLink},
     // The solver "Úloha o sporení": each edition adds its places as it opens it.
-    Command{CommandId::OpenSolver, text::kOpenSolver, 0, {'U'}, 0, EnabledWhen::Always, 0, text::kOpenSolverButton},
+    Command{CommandId::OpenSolver, text::kOpenSolver, 0, {'U'}, kMemo1Menu | kSystemMenu | kPageButtons, EnabledWhen::Always,
+            0, text::kOpenSolverButton},
 };
 
 // The table is in id order, each access key inside its caption.

@@ -1,11 +1,14 @@
 #include "form/share_link.h"
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <map>
+#include <span>
 #include <utility>
 
 #include "core/errors.h"
+#include "form/typed_text.h"
 
 namespace form::share {
 namespace {
@@ -95,6 +98,9 @@ std::optional<std::string> FieldText(std::string_view encoded) {
         i += 2;
     }
     if (!WellFormedUtf8(text)) return std::nullopt;
+    // What a field would show otherwise than the schedule reads it, and what
+    // no one types into one.
+    if (HoldsControl(text) || Characters(text) > kMostLinkCharacters) return std::nullopt;
     return text;
 }
 
@@ -144,30 +150,130 @@ std::optional<core::ExtendedBits> Reading(std::string_view text, const core::For
     }
 }
 
+// A list's choice as the link writes it: its item's text (a choice out of the
+// list, which no page makes, as the first item).
+std::string_view ItemText(std::span<const std::string_view> items, int index) {
+    return index >= 0 && static_cast<std::size_t>(index) < items.size() ? items[static_cast<std::size_t>(index)]
+                                                                        : items.front();
+}
+
+// The index of the item of that text; none for a text that is none of them.
+std::optional<int> ItemIndex(std::span<const std::string_view> items, std::string_view text) {
+    const auto item = std::find(items.begin(), items.end(), text);
+    if (item == items.end()) return std::nullopt;
+    return static_cast<int>(item - items.begin());
+}
+
+// The solver's field as the link carries it.
+std::string_view SolverValue(const solver::Inputs& inputs, solver::FieldId field) {
+    using solver::FieldId;
+    switch (field) {
+        case FieldId::Sought: return ItemText(solver::kSoughtItems, static_cast<int>(inputs.sought));
+        case FieldId::Deposit: return inputs.deposit;
+        case FieldId::Opening: return inputs.opening;
+        case FieldId::Timing: return ItemText(solver::kTimingItems, inputs.timing);
+        case FieldId::Rate: return inputs.rate;
+        case FieldId::Tax: return inputs.tax;
+        case FieldId::Period: return ItemText(kPeriodItems, inputs.period);
+        case FieldId::Count: return inputs.count;
+        case FieldId::Goal: return inputs.goal;
+        default: return {};
+    }
+}
+
+// Puts a link's value in the solver's field: an edit's text with the opener's
+// separator; false for a list's value that is none of its items.
+bool SetSolverValue(solver::Inputs& inputs, solver::FieldId field, const std::string& value, std::string_view from,
+                    const core::FormatSettings& opener) {
+    using solver::FieldId;
+    std::string* text = nullptr;
+    switch (field) {
+        case FieldId::Sought: {
+            const auto item = ItemIndex(solver::kSoughtItems, value);
+            if (item) inputs.sought = static_cast<solver::Sought>(*item);
+            return item.has_value();
+        }
+        case FieldId::Timing: {
+            const auto item = ItemIndex(solver::kTimingItems, value);
+            if (item) inputs.timing = *item;
+            return item.has_value();
+        }
+        case FieldId::Period: {
+            const auto item = ItemIndex(kPeriodItems, value);
+            if (item) inputs.period = *item;
+            return item.has_value();
+        }
+        case FieldId::Deposit: text = &inputs.deposit; break;
+        case FieldId::Opening: text = &inputs.opening; break;
+        case FieldId::Rate: text = &inputs.rate; break;
+        case FieldId::Tax: text = &inputs.tax; break;
+        case FieldId::Count: text = &inputs.count; break;
+        case FieldId::Goal: text = &inputs.goal; break;
+        default: return false;
+    }
+    *text = WithSeparator(value, from, opener);
+    return true;
+}
+
+using ValueMap = std::map<std::string, std::string, std::less<>>;
+
+// The solver's inputs of a link: none where it carries none of its keys (the
+// outer optional set), an empty inner one where it cannot be opened: a key
+// missing, or a list's value that is none of its items.
+std::optional<std::optional<solver::Inputs>> SolverInputs(const ValueMap& values, std::string_view from,
+                                                          const core::FormatSettings& opener) {
+    const bool any = std::any_of(kSolverLinkInputs.begin(), kSolverLinkInputs.end(),
+                                 [&](const SolverLinkInput& input) { return values.contains(input.key); });
+    if (!any) return std::optional<solver::Inputs>();
+    solver::Inputs inputs;
+    for (const SolverLinkInput& input : kSolverLinkInputs) {
+        const auto value = values.find(input.key);
+        if (value == values.end()) return std::nullopt;
+        if (!SetSolverValue(inputs, input.field, value->second, from, opener)) return std::nullopt;
+    }
+    return std::optional<solver::Inputs>(std::move(inputs));
+}
+
 }  // namespace
 
-std::string ShareAddress(std::string_view page, const LinkTexts& texts, std::string_view decimal) {
+std::string ShareAddress(std::string_view page, const LinkTexts& texts, std::string_view decimal,
+                         const std::optional<solver::Inputs>& solver) {
     std::string address(page.substr(0, page.find('#')));
     address += "#" + std::string(kVersionKey) + "=" + std::string(kVersion);
     address += "&" + std::string(kSeparatorKey) + "=" + Encoded(decimal, true);
     for (std::size_t i = 0; i < kLinkInputs.size(); ++i)
         address += "&" + std::string(kLinkInputs[i].key) + "=" + Encoded(texts[i]);
+    if (!solver) return address;
+    for (const SolverLinkInput& input : kSolverLinkInputs)
+        address += "&" + std::string(input.key) + "=" + Encoded(SolverValue(*solver, input.field));
     return address;
 }
 
-std::optional<LinkTexts> ReadFragment(std::string_view fragment, const core::FormatSettings& opener) {
+OpenedLink OpenFragment(std::string_view fragment, const core::FormatSettings& opener) {
     const auto values = Values(fragment);
-    if (!values) return std::nullopt;
+    if (!values) return {std::nullopt, std::nullopt, true};
     const auto version = values->find(kVersionKey);
     const auto separator = values->find(kSeparatorKey);
-    if (version == values->end() || version->second != kVersion || separator == values->end()) return std::nullopt;
+    if (version == values->end() || version->second != kVersion || separator == values->end()) return {};
     LinkTexts texts;
     for (std::size_t i = 0; i < kLinkInputs.size(); ++i) {
         const auto value = values->find(kLinkInputs[i].key);
-        if (value == values->end()) return std::nullopt;
+        if (value == values->end()) return {};
         texts[i] = WithSeparator(value->second, separator->second, opener);
     }
-    return texts;
+    auto solver = SolverInputs(*values, separator->second, opener);
+    if (!solver) return {};
+    return {std::move(texts), std::move(*solver), false};
+}
+
+std::optional<Link> ReadLink(std::string_view fragment, const core::FormatSettings& opener) {
+    OpenedLink opened = OpenFragment(fragment, opener);
+    if (!opened.texts) return std::nullopt;
+    return Link{std::move(*opened.texts), std::move(opened.solver)};
+}
+
+std::optional<LinkTexts> ReadFragment(std::string_view fragment, const core::FormatSettings& opener) {
+    return OpenFragment(fragment, opener).texts;
 }
 
 std::string WithSeparator(std::string_view text, std::string_view from, const core::FormatSettings& opener) {

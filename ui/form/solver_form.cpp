@@ -341,6 +341,113 @@ std::string DepositNumbers(const core::solver::Problem& p, const core::solver::T
 
 std::string Euros(const Writer& w, Number value) { return Join({w.Cents(value), " ", text::kSolverEuro}); }
 
+// The period's item, within the list whatever the window passed.
+std::size_t PeriodItem(const Inputs& in) {
+    return static_cast<std::size_t>(std::clamp(in.period, 0, static_cast<int>(kPeriodItems.size()) - 1));
+}
+
+struct TypedProblem {
+    core::solver::Problem problem;
+    Number goal = 0;
+};
+
+// The problem as typed, in tab order, and the goal; the answer field is not
+// read. The first input that is not a number or out of range stays in read's
+// message.
+TypedProblem ReadTyped(const Inputs& in, Reader& read) {
+    TypedProblem typed;
+    const Sought sought = in.sought;
+    core::solver::Problem& problem = typed.problem;
+    const int timing = std::clamp(in.timing, 0, static_cast<int>(kTimingItems.size()) - 1);
+    problem.timing = kTimingOfItem[static_cast<std::size_t>(timing)];
+    problem.periodsPerYear = core::PeriodsPerYear(kPeriodItems[PeriodItem(in)]).value_or(0);
+    if (sought != Sought::Deposit) problem.deposit = read.Amount(FieldId::Deposit, in.deposit);
+    problem.opening = read.Amount(FieldId::Opening, in.opening);
+    if (sought != Sought::Rate) problem.rate = read.Amount(FieldId::Rate, in.rate);
+    problem.tax = read.Tax(in.tax);
+    if (sought != Sought::Count) problem.periods = read.Periods(in.count);
+    typed.goal = sought != Sought::Amount ? read.Amount(FieldId::Goal, in.goal) : 0;
+    return typed;
+}
+
+// Each unknown's answer into out and its lines into working; false, with out's
+// message saying why, where the solver finds none.
+bool SolveAmount(const core::solver::Problem& problem, const Writer& w, Working& working, Outcome& out) {
+    const core::solver::Amount answer = core::solver::Evaluate(problem);
+    out.message = MessageFor(answer.status, Sought::Amount, problem);
+    if (answer.status != Status::Ok) return false;
+    out.answer = w.Cents(answer.balance);
+    working.Add(working.Formula());
+    working.WindowNote(problem.periods);
+    working.Known(Sought::Amount, std::nullopt);
+    working.Terms(answer.terms, problem.periods);
+    working.Amount(answer.terms, answer.balance);
+    return true;
+}
+
+bool SolveDeposit(const core::solver::Problem& problem, Number goal, const Writer& w, Working& working, Outcome& out) {
+    const core::solver::DepositAnswer answer = core::solver::SolveDeposit(problem, goal);
+    out.message = MessageFor(answer.status, Sought::Deposit, problem);
+    if (answer.status != Status::Ok) return false;
+    out.answer = w.Cents(answer.deposit);
+    const bool zeroRate = answer.terms.periodRate == 0;
+    working.Add(Join({working.Formula(), text::kSolverWorkingHence, DepositForm(problem.timing, zeroRate)}));
+    working.WindowNote(problem.periods);
+    working.Known(Sought::Deposit, goal);
+    working.Terms(answer.terms, problem.periods);
+    working.Add(Join({DepositForm(problem.timing, zeroRate), text::kSolverEquals,
+                      DepositNumbers(problem, answer.terms, goal, w), text::kSolverEquals,
+                      w.Digits(answer.exact), " ", text::kSolverEuro}));
+    working.Add(Join({text::kSolverWorkingRoundedDeposit, "a = ", Euros(w, answer.deposit),
+                      text::kSolverWorkingReaches, "S = ", Euros(w, answer.balance)}));
+    return true;
+}
+
+bool SolveCount(const core::solver::Problem& problem, Number goal, const Writer& w, Working& working, Outcome& out) {
+    const core::solver::CountAnswer answer = core::solver::SolveCount(problem, goal);
+    out.message = MessageFor(answer.status, Sought::Count, problem);
+    if (answer.status != Status::Ok) return false;
+    out.answer = core::IntToStr(answer.periods);
+    working.Add(working.Formula());
+    working.WindowNote(answer.periods);
+    working.Known(Sought::Count, goal);
+    working.Terms(answer.terms, std::nullopt);
+    if (answer.logarithmForm) {
+        working.Add(Join({CountForm(problem.timing), text::kSolverEquals, w.Digits(*answer.quotient)}));
+        working.Add(Join({text::kSolverCountLogarithm, text::kSolverEquals, text::kSolverLog,
+                          w.Digits(*answer.quotient), text::kSolverOver, text::kSolverLog,
+                          w.Digits(answer.terms.growthFactor), text::kSolverEquals,
+                          w.Digits(*answer.logarithmForm)}));
+    } else {
+        working.Add(std::string(text::kSolverWorkingNoLogarithm));
+    }
+    working.Add(Join({text::kSolverWorkingSmallestCount, core::IntToStr(answer.periods), text::kSolverColon,
+                      "S", Script(answer.periods, false), text::kSolverEquals,
+                      w.Digits(answer.balance), " ", text::kSolverEuro, text::kSolverAtLeast,
+                      w.Typed(goal), " ", text::kSolverEuro, text::kSolverListSeparator, "S",
+                      Script(answer.periods - 1, false), text::kSolverEquals,
+                      w.Digits(answer.previousBalance), " ", text::kSolverEuro, text::kSolverBelow,
+                      w.Typed(goal), " ", text::kSolverEuro}));
+    return true;
+}
+
+// The rate found stands in the problem, which the working's later lines show.
+bool SolveRate(core::solver::Problem& problem, Number goal, const Writer& w, Working& working, Outcome& out) {
+    const core::solver::RateAnswer answer = core::solver::SolveRate(problem, goal);
+    out.message = MessageFor(answer.status, Sought::Rate, problem);
+    if (answer.status != Status::Ok) return false;
+    out.answer = w.Cents(answer.rate);
+    problem.rate = answer.rate;
+    working.Add(working.Formula());
+    working.WindowNote(problem.periods);
+    working.Known(Sought::Rate, goal);
+    working.Add(Join({text::kSolverWorkingBisection, w.Digits(answer.rate), " ", text::kSolverPercent}));
+    working.Terms(answer.terms, problem.periods);
+    working.Amount(answer.terms, answer.balance);
+    working.Add(std::string(text::kSolverWorkingRateField));
+    return true;
+}
+
 }  // namespace
 
 const Field& FieldOf(FieldId id) { return kSolverFields[static_cast<std::size_t>(id)]; }
@@ -370,101 +477,23 @@ Inputs OpenFromMainWindow(std::string_view deposit, std::string_view rate, std::
 
 Outcome Compute(const Inputs& in, const core::FormatSettings& settings) {
     Outcome out;
-    const Sought sought = in.sought;
     Reader read(settings);
-    core::solver::Problem problem;
-    const int timing = std::clamp(in.timing, 0, static_cast<int>(kTimingItems.size()) - 1);
-    const int period = std::clamp(in.period, 0, static_cast<int>(kPeriodItems.size()) - 1);
-    problem.timing = kTimingOfItem[static_cast<std::size_t>(timing)];
-    problem.periodsPerYear = core::PeriodsPerYear(kPeriodItems[static_cast<std::size_t>(period)]).value_or(0);
-
-    // In tab order; the answer field is not read.
-    if (sought != Sought::Deposit) problem.deposit = read.Amount(FieldId::Deposit, in.deposit);
-    problem.opening = read.Amount(FieldId::Opening, in.opening);
-    if (sought != Sought::Rate) problem.rate = read.Amount(FieldId::Rate, in.rate);
-    problem.tax = read.Tax(in.tax);
-    if (sought != Sought::Count) problem.periods = read.Periods(in.count);
-    const Number goal = sought != Sought::Amount ? read.Amount(FieldId::Goal, in.goal) : 0;
+    TypedProblem typed = ReadTyped(in, read);
     if (!read.Message().empty()) {
         out.message = read.Message();
         return out;
     }
-
+    core::solver::Problem& problem = typed.problem;
     const Writer w(settings);
-    Working working(problem, w, kPeriodItems[static_cast<std::size_t>(period)]);
-    switch (sought) {
-        case Sought::Amount: {
-            const core::solver::Amount answer = core::solver::Evaluate(problem);
-            out.message = MessageFor(answer.status, sought, problem);
-            if (answer.status != Status::Ok) return out;
-            out.answer = w.Cents(answer.balance);
-            working.Add(working.Formula());
-            working.WindowNote(problem.periods);
-            working.Known(sought, std::nullopt);
-            working.Terms(answer.terms, problem.periods);
-            working.Amount(answer.terms, answer.balance);
-            break;
-        }
-        case Sought::Deposit: {
-            const core::solver::DepositAnswer answer = core::solver::SolveDeposit(problem, goal);
-            out.message = MessageFor(answer.status, sought, problem);
-            if (answer.status != Status::Ok) return out;
-            out.answer = w.Cents(answer.deposit);
-            const bool zeroRate = answer.terms.periodRate == 0;
-            working.Add(Join({working.Formula(), text::kSolverWorkingHence, DepositForm(problem.timing, zeroRate)}));
-            working.WindowNote(problem.periods);
-            working.Known(sought, goal);
-            working.Terms(answer.terms, problem.periods);
-            working.Add(Join({DepositForm(problem.timing, zeroRate), text::kSolverEquals,
-                              DepositNumbers(problem, answer.terms, goal, w), text::kSolverEquals,
-                              w.Digits(answer.exact), " ", text::kSolverEuro}));
-            working.Add(Join({text::kSolverWorkingRoundedDeposit, "a = ", Euros(w, answer.deposit),
-                              text::kSolverWorkingReaches, "S = ", Euros(w, answer.balance)}));
-            break;
-        }
-        case Sought::Count: {
-            const core::solver::CountAnswer answer = core::solver::SolveCount(problem, goal);
-            out.message = MessageFor(answer.status, sought, problem);
-            if (answer.status != Status::Ok) return out;
-            out.answer = core::IntToStr(answer.periods);
-            working.Add(working.Formula());
-            working.WindowNote(answer.periods);
-            working.Known(sought, goal);
-            working.Terms(answer.terms, std::nullopt);
-            if (answer.logarithmForm) {
-                working.Add(Join({CountForm(problem.timing), text::kSolverEquals, w.Digits(*answer.quotient)}));
-                working.Add(Join({text::kSolverCountLogarithm, text::kSolverEquals, text::kSolverLog,
-                                  w.Digits(*answer.quotient), text::kSolverOver, text::kSolverLog,
-                                  w.Digits(answer.terms.growthFactor), text::kSolverEquals,
-                                  w.Digits(*answer.logarithmForm)}));
-            } else {
-                working.Add(std::string(text::kSolverWorkingNoLogarithm));
-            }
-            working.Add(Join({text::kSolverWorkingSmallestCount, core::IntToStr(answer.periods), text::kSolverColon,
-                              "S", Script(answer.periods, false), text::kSolverEquals,
-                              w.Digits(answer.balance), " ", text::kSolverEuro, text::kSolverAtLeast,
-                              w.Typed(goal), " ", text::kSolverEuro, text::kSolverListSeparator, "S",
-                              Script(answer.periods - 1, false), text::kSolverEquals,
-                              w.Digits(answer.previousBalance), " ", text::kSolverEuro, text::kSolverBelow,
-                              w.Typed(goal), " ", text::kSolverEuro}));
-            break;
-        }
-        case Sought::Rate: {
-            const core::solver::RateAnswer answer = core::solver::SolveRate(problem, goal);
-            out.message = MessageFor(answer.status, sought, problem);
-            if (answer.status != Status::Ok) return out;
-            out.answer = w.Cents(answer.rate);
-            problem.rate = answer.rate;
-            working.Add(working.Formula());
-            working.WindowNote(problem.periods);
-            working.Known(sought, goal);
-            working.Add(Join({text::kSolverWorkingBisection, w.Digits(answer.rate), " ", text::kSolverPercent}));
-            working.Terms(answer.terms, problem.periods);
-            working.Amount(answer.terms, answer.balance);
-            working.Add(std::string(text::kSolverWorkingRateField));
-            break;
-        }
+    Working working(problem, w, kPeriodItems[PeriodItem(in)]);
+    bool solved = true;  // an unknown outside the four: no answer and nothing failed
+    switch (in.sought) {
+        case Sought::Amount: solved = SolveAmount(problem, w, working, out); break;
+        case Sought::Deposit: solved = SolveDeposit(problem, typed.goal, w, working, out); break;
+        case Sought::Count: solved = SolveCount(problem, typed.goal, w, working, out); break;
+        case Sought::Rate: solved = SolveRate(problem, typed.goal, w, working, out); break;
     }
+    if (!solved) return out;
     out.solved = true;
     out.working = working.Text();
     return out;

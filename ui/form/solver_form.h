@@ -109,6 +109,7 @@ struct Inputs {
     int period = kDefaultPeriodItem;  // index into kPeriodItems
     std::string count;
     std::string goal;
+    bool operator==(const Inputs&) const = default;
 };
 
 // The window opened from the main window: its deposit, rate and count as typed,

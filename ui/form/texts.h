@@ -24,6 +24,8 @@ inline constexpr std::string_view kPeriodAxis = "obdobie";
 // shows before the first schedule.
 inline constexpr std::string_view kChartName = "Graf sporenia";
 inline constexpr std::string_view kNothingToShow = "Zatiaľ nie je čo zobraziť: najprv stlačte Prepočítaj.";
+// The chart's title and the printed heading cut a long input short with this.
+inline constexpr std::string_view kShortenedEnd = "…";
 
 // Saving a file (the table as CSV, the chart as a picture).
 inline constexpr std::string_view kSaveFailed = "Súbor sa nepodarilo uložiť: ";
@@ -105,6 +107,9 @@ inline constexpr std::string_view kPageTableCopied = "Tabuľka je skopírovaná 
 inline constexpr std::string_view kPageTableNotCopied = "Tabuľku sa nepodarilo skopírovať do schránky.";
 inline constexpr std::string_view kPageLinkCopied = "Odkaz je skopírovaný do schránky.";
 inline constexpr std::string_view kPageLinkHere = "Odkaz na tieto vstupy (skopírujte ho):";
+// A link whose inputs are not used (the page opens with the window's own).
+inline constexpr std::string_view kPageLinkNotUsed =
+    "Odkaz sa nepoužil: niektorý vstup v ňom obsahuje neplatné znaky alebo je dlhší ako 300 znakov.";
 
 // The page's dialogs: the accessible names of the error symbol and of a message's text.
 inline constexpr std::string_view kPageErrorSymbolName = "Chyba";

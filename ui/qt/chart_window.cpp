@@ -16,6 +16,7 @@
 #include "qt/commands.h"
 #include "qt/dialogs.h"
 #include "qt/schedule_export.h"
+#include "qt/schedule_files.h"
 #include "qt/utf8.h"
 #include "qt/window_place.h"
 
@@ -169,17 +170,7 @@ ChartWindow::ChartWindow(const form::ScheduleRows& rows) : QWidget(nullptr, Qt::
 
 void ChartWindow::ShowBeside(const QWidget& main) {
     if (!isVisible()) {
-        if (const QScreen* screen = main.screen()) {
-            // Until this window has been shown its frame is unknown: the main
-            // window's, on the same desktop, stands in for it.
-            form::placement::Margins frame = FrameMargins(*this);
-            if (frame == form::placement::Margins{}) frame = FrameMargins(main);
-            const form::placement::Size frameSize{width() + frame.left + frame.right, height() + frame.top + frame.bottom};
-            const form::placement::Point at = form::placement::PlaceBesideMain(
-                frameSize, ToPlacementRect(main.frameGeometry()), {main.geometry().x(), main.geometry().y()},
-                ToPlacementRect(screen->availableGeometry()));
-            move(at.x, at.y);  // the frame's top-left corner
-        }
+        MoveBeside(*this, main);
         show();
     }
     raise();

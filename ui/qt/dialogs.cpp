@@ -106,7 +106,19 @@ MessageDialog::MessageDialog(QWidget* parent, const form::DialogDescription& dia
                              const QString& text)
     : QDialog(parent), dialog_(dialog), textBox_(new TextBox(this)), pendingText_(text) {
     setWindowTitle(title);
+    SetUpTextBox();
+    auto* grid = new QGridLayout(this);
+    grid->setSizeConstraint(QLayout::SetDefaultConstraint);
+    const bool symbol = dialog.symbol == form::DialogSymbol::Error;
+    if (symbol) AddSymbol(*grid);
+    grid->addWidget(textBox_, 0, 1);
+    grid->setColumnStretch(1, 1);
+    grid->setRowStretch(0, 1);
+    AddButtons(*grid);
+    SizeToText(*grid, text, symbol, parent);
+}
 
+void MessageDialog::SetUpTextBox() {
     textBox_->setObjectName(QStringLiteral("text"));
     textBox_->setReadOnly(true);
     textBox_->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
@@ -117,47 +129,45 @@ MessageDialog::MessageDialog(QWidget* parent, const form::DialogDescription& dia
     textBox_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     textBox_->setFrameShape(QFrame::NoFrame);
     textBox_->viewport()->setBackgroundRole(QPalette::Window);
+}
 
-    auto* grid = new QGridLayout(this);
-    grid->setSizeConstraint(QLayout::SetDefaultConstraint);
-    const bool symbol = dialog.symbol == form::DialogSymbol::Error;
-    if (symbol) {
-        auto* icon = new QLabel(this);
-        icon->setObjectName(QStringLiteral("symbol"));
-        const int size = style()->pixelMetric(QStyle::PM_MessageBoxIconSize, nullptr, this);
-        icon->setPixmap(style()->standardIcon(QStyle::SP_MessageBoxCritical, nullptr, this).pixmap(size, size));
-        icon->setAlignment(Qt::AlignTop);
-        grid->addWidget(icon, 0, 0);
-    }
-    grid->addWidget(textBox_, 0, 1);
-    grid->setColumnStretch(1, 1);
-    grid->setRowStretch(0, 1);
+void MessageDialog::AddSymbol(QGridLayout& grid) {
+    auto* icon = new QLabel(this);
+    icon->setObjectName(QStringLiteral("symbol"));
+    const int size = style()->pixelMetric(QStyle::PM_MessageBoxIconSize, nullptr, this);
+    icon->setPixmap(style()->standardIcon(QStyle::SP_MessageBoxCritical, nullptr, this).pixmap(size, size));
+    icon->setAlignment(Qt::AlignTop);
+    grid.addWidget(icon, 0, 0);
+}
 
+void MessageDialog::AddButtons(QGridLayout& grid) {
     auto* row = new QHBoxLayout;
     row->addStretch();
     // A button ends the dialog with its index as result; Escape and closing
     // by the frame reject it.
-    for (const form::DialogButton& described : dialog.buttons) {
+    for (const form::DialogButton& described : dialog_.buttons) {
         auto* button = new QPushButton(FromUtf8(described.caption), this);
         const int result = QDialog::Rejected + 1 + static_cast<int>(buttons_.size());
         connect(button, &QPushButton::clicked, this, [this, result] { done(result); });
         row->addWidget(button);
         buttons_ << button;
     }
-    grid->addLayout(row, 1, 0, 1, 2);
+    grid.addLayout(row, 1, 0, 1, 2);
 
-    QPushButton* defaultButton = buttons_.at(static_cast<qsizetype>(dialog.defaultButton));
+    QPushButton* defaultButton = buttons_.at(static_cast<qsizetype>(dialog_.defaultButton));
     defaultButton->setDefault(true);
     defaultButton->setFocus(Qt::OtherFocusReason);
     for (QPushButton* button : buttons_) setTabOrder(button, textBox_);  // the buttons first, then the text
+}
 
-    // The box as large as the wrapped text, within the reading width and the
-    // screen; a text that does not fit scrolls inside the box. Measured in the
-    // fonts and margins the style gives at the first show.
+// The box as large as the wrapped text, within the reading width and the
+// screen; a text that does not fit scrolls inside the box. Measured in the
+// fonts and margins the style gives at the first show.
+void MessageDialog::SizeToText(const QGridLayout& grid, const QString& text, bool symbol, QWidget* parent) {
     ensurePolished();
     const QSize area = AvailableArea(parent);
     const int frame = 2 * (textBox_->frameWidth() + qRound(textBox_->document()->documentMargin()));
-    const int chrome = 2 * grid->contentsMargins().left() + grid->horizontalSpacing() +
+    const int chrome = 2 * grid.contentsMargins().left() + grid.horizontalSpacing() +
                        (symbol ? style()->pixelMetric(QStyle::PM_MessageBoxIconSize) : 0);
     const int maxTextWidth =
         std::max(1, std::min(textBox_->fontMetrics().averageCharWidth() * kReadingWidth, area.width() - chrome - frame));

@@ -8,6 +8,7 @@
 
 #include "form/dialogs.h"
 
+class QGridLayout;
 class QPlainTextEdit;
 class QPushButton;
 class QString;
@@ -42,6 +43,11 @@ protected:
     void showEvent(QShowEvent* event) override;
 
 private:
+    void SetUpTextBox();
+    void AddSymbol(QGridLayout& grid);  // the error's symbol, left of the text
+    void AddButtons(QGridLayout& grid);
+    void SizeToText(const QGridLayout& grid, const QString& text, bool symbol, QWidget* parent);
+
     const form::DialogDescription& dialog_;
     TextBox* textBox_;
     QString pendingText_;  // until the dialog is first shown

@@ -117,6 +117,13 @@ void TForm1::OpenChart() {
     chart_->ShowBeside(*this);
 }
 
+void TForm1::OpenSolver() {
+    if (!solver_) solver_ = std::make_unique<qtui::SolverWindow>([this] { return formatSettings_; });
+    solver_->ShowBeside(*this, form::solver::OpenFromMainWindow(ControlText(ControlId::Edit1), ControlText(ControlId::Edit2),
+                                                                ControlText(ControlId::ComboBox1),
+                                                                ControlText(ControlId::Edit3)));
+}
+
 QMenu* TForm1::CreateMemo1Menu() {
     QMenu* menu = AsMemo(Control(ControlId::Memo1))->createStandardContextMenu();
     menu->setAttribute(Qt::WA_DeleteOnClose);
@@ -127,6 +134,8 @@ QMenu* TForm1::CreateMemo1Menu() {
 void TForm1::RunCommand(form::CommandId command) {
     if (command == form::CommandId::OpenChart)
         OpenChart();
+    else if (command == form::CommandId::OpenSolver)
+        OpenSolver();
     else
         qtui::RunScheduleCommand(this, command, Schedule());
 }

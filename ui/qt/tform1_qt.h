@@ -15,6 +15,7 @@
 #include "form/dialogs.h"
 #include "form/runner.h"
 #include "qt/chart_window.h"
+#include "qt/solver_window.h"
 
 class QMenu;
 
@@ -34,6 +35,12 @@ public:
     // or with Ctrl+G in Memo1; null until first opened.
     void OpenChart();
     qtui::ChartWindow* Chart() const { return chart_.get(); }
+
+    // The window "Úloha o sporení", opened beside this one from Memo1's context
+    // menu or with Ctrl+U in Memo1, filled from this window's inputs; null until
+    // first opened.
+    void OpenSolver();
+    qtui::SolverWindow* Solver() const { return solver_.get(); }
 
     // Memo1's context menu: the box's standard items, then this program's own.
     QMenu* CreateMemo1Menu();
@@ -62,6 +69,7 @@ private:
 
     std::array<QWidget*, form::kControlCount> controls_{};
     std::unique_ptr<qtui::ChartWindow> chart_;
+    std::unique_ptr<qtui::SolverWindow> solver_;
     core::FormatSettings formatSettings_;
     form::Surroundings surroundings_;
     bool placedWithFrame_ = false;

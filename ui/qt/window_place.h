@@ -17,6 +17,9 @@ inline form::placement::Rect ToPlacementRect(const QRect& r) { return {r.x(), r.
 // and its frame is known.
 form::placement::Margins FrameMargins(const QWidget& window);
 
+// Moves a window not yet shown beside main, by the shared rule, if main is on a screen.
+void MoveBeside(QWidget& window, const QWidget& main);
+
 // The screen holding the main window's described place, or the primary screen.
 QScreen* DescribedScreen();
 

@@ -1,7 +1,8 @@
 // The chart of the last schedule, in a panel of the page: drawn as SVG from the
 // shapes and texts the module lays out for the panel's size (the same the
-// desktops paint), with a readout of the period under the pointer or the
-// keyboard's cursor that screen readers are told of as it changes.
+// desktops paint). The module's chart holds the chosen period: the panel hands
+// it the keys and the pointer, draws the cursor it gives back and shows its
+// readout, which screen readers are told of as it changes.
 
 import { element } from './dom.js';
 
@@ -29,9 +30,8 @@ function pointsOf(coordinates) {
 }
 
 /**
- * A stroke's presentation attributes: a dashed one as the desktops dash it,
- * three line widths on and two off.
- * @param {{ink: string, dashed: boolean, width: number}} line
+ * A stroke's presentation attributes, dashed as the module says.
+ * @param {{ink: string, dashes: number[], width: number}} line
  * @param {Object<string, number[]>} colours
  */
 function strokeOf(line, colours) {
@@ -39,7 +39,7 @@ function strokeOf(line, colours) {
   /** @type {Object<string, string | number>} */
   const attributes = { stroke: `rgb(${r},${g},${b})`, 'stroke-width': round(line.width), fill: 'none' };
   if (a < 1) attributes['stroke-opacity'] = round(a);
-  if (line.dashed) attributes['stroke-dasharray'] = `${round(3 * line.width)} ${round(2 * line.width)}`;
+  if (line.dashes.length > 0) attributes['stroke-dasharray'] = line.dashes.map(round).join(' ');
   return attributes;
 }
 
@@ -154,14 +154,14 @@ function pictureSize(chart) {
 }
 
 /**
- * Chooses the period under a moving pointer. Only a pointer that moves
- * chooses one: some engines send a move when the page scrolls under a pointer
- * at rest (focusing the chart scrolls it).
+ * Hands the module a moving pointer's place over the picture, in the picture's
+ * pixels. Only a pointer that moves counts: some engines send a move when the
+ * page scrolls under a pointer at rest (focusing the chart scrolls it).
  * @param {import('./types.js').SporenieModule} module
  * @param {SVGSVGElement} svg
- * @param {(period: number) => void} choose
+ * @param {() => void} cursorChanged
  */
-function followPointer(module, svg, choose) {
+function followPointer(module, svg, cursorChanged) {
   let pointerAt = '';
   let pointerMoved = false;
   /** @param {PointerEvent} event */
@@ -177,8 +177,7 @@ function followPointer(module, svg, choose) {
     const box = svg.getBoundingClientRect();
     if (box.width <= 0) return;
     const x = (event.clientX - box.left) * (Number(svg.getAttribute('width')) / box.width);
-    const period = module.chartPeriodAt(x);
-    if (period > 0) choose(period);
+    if (module.chartPointerAt(x)) cursorChanged();
   });
 }
 
@@ -201,7 +200,6 @@ export function createChartPanel(module) {
   const colours = module.chartColours();
   const { panel, chart, svg, base, overlay, ruler, description, readout } =
     createChartElements(module.scheduleSummary().chartName);
-  let cursor = 0;
   let laidOutWidth = 0;
   let stale = true;
 
@@ -212,7 +210,7 @@ export function createChartPanel(module) {
     svg.setAttribute('width', String(width));
     svg.setAttribute('height', String(height));
     svg.setAttribute('viewBox', `0 0 ${width} ${height}`);
-    const picture = module.chartPicture(width, height, measureText);
+    const picture = module.chartResize(width, height, measureText);
     base.replaceChildren();
     drawPicture(base, picture, colours);
     drawCursor();
@@ -220,24 +218,21 @@ export function createChartPanel(module) {
 
   function drawCursor() {
     overlay.replaceChildren();
-    if (cursor > 0) drawPicture(overlay, module.chartCursor(cursor), colours);
+    drawPicture(overlay, module.chartOverlay(), colours);
   }
 
-  /** @param {number} period 0 for none */
-  function setCursor(period) {
-    if (period === cursor) return;
-    cursor = period;
+  function cursorChanged() {
     drawCursor();
-    readout.textContent = module.periodReadout(cursor);
+    readout.textContent = module.chartReadout();
   }
 
   chart.addEventListener('keydown', (event) => {
-    if (event.altKey || event.ctrlKey || event.metaKey || event.shiftKey) return;
-    if (!['ArrowLeft', 'ArrowRight', 'Home', 'End', 'PageUp', 'PageDown'].includes(event.key)) return;
+    const pressed = module.chartKey(event.key, event.altKey || event.ctrlKey || event.metaKey || event.shiftKey);
+    if (!pressed.taken) return;
     event.preventDefault();
-    setCursor(module.chartMoveCursor(cursor, event.key));
+    if (pressed.cursorChanged) cursorChanged();
   });
-  followPointer(module, svg, setCursor);
+  followPointer(module, svg, cursorChanged);
   followSize(ruler, () => {
     if (!panel.hidden && chart.clientWidth !== laidOutWidth) layOut();
   }, () => {
@@ -245,8 +240,7 @@ export function createChartPanel(module) {
   });
 
   function update() {
-    cursor = 0;
-    readout.textContent = '';
+    readout.textContent = module.chartReadout();
     description.textContent = module.scheduleSummary().description;
     stale = true;
     if (!panel.hidden) layOut();

@@ -1,16 +1,38 @@
 #include "chart_bridge.h"
 
-#include <cstddef>
 #include <optional>
+#include <string_view>
+#include <utility>
 
 #include "chart_serial.h"
 #include "form/chart.h"
+#include "form/chart_view.h"
 #include "last_schedule.h"
 #include "text_bridge.h"
 
 namespace web {
+namespace {
 
 using emscripten::val;
+
+form::chart::MeasureText PageMeasure(const val& measure) {
+    return [&measure](std::string_view text, double size) { return measure(String(text), size).as<double>(); };
+}
+
+// The page's names of the keys the chart answers. Escape is not among them: the
+// panel is no window of its own, it goes with its button.
+std::optional<form::chart::Key> ChartKeyOf(std::string_view name) {
+    using form::chart::Key;
+    static constexpr std::pair<std::string_view, Key> kKeys[] = {
+        {"ArrowLeft", Key::Left}, {"ArrowRight", Key::Right}, {"Home", Key::Home},
+        {"End", Key::End},        {"PageUp", Key::PageUp},    {"PageDown", Key::PageDown},
+    };
+    for (const auto& [keyName, key] : kKeys)
+        if (keyName == name) return key;
+    return std::nullopt;
+}
+
+}  // namespace
 
 val ChartColours() {
     using form::chart::Ink;
@@ -29,38 +51,27 @@ val ChartColours() {
 }
 
 val ChartPicture(double width, double height, const val& measure) {
-    LastSchedule& last = Last();
-    last.picture = form::chart::Layout(last.rows, width, height, [&measure](std::string_view text, double size) {
-        return measure(String(text), size).as<double>();
-    });
-    return PictureOf(last.picture);
+    return PictureOf(form::chart::Layout(Last().rows, width, height, PageMeasure(measure)));
 }
 
-val ChartCursor(double period) {
-    if (!(period >= 1)) return PictureOf({});
-    const LastSchedule& last = Last();
-    return PictureOf(form::chart::CursorOverlay(last.picture, last.rows, static_cast<std::size_t>(period)));
+val ChartResize(double width, double height, const val& measure) {
+    form::chart::View& chart = Chart();
+    chart.Resize(width, height, PageMeasure(measure));
+    return PictureOf(chart.Base());
 }
 
-double ChartPeriodAt(double x) {
-    const auto period = form::chart::PeriodAt(Last().picture, x);
-    return period ? static_cast<double>(*period) : 0;
+val ChartOverlay() { return PictureOf(Chart().Overlay()); }
+
+val ChartReadout() { return String(Chart().Readout()); }
+
+val ChartKey(const std::string& key, bool modified) {
+    const auto chartKey = modified ? std::nullopt : ChartKeyOf(key);
+    val pressed = val::object();
+    pressed.set("taken", chartKey.has_value());
+    pressed.set("cursorChanged", chartKey && Chart().Press(*chartKey) == form::chart::KeyOutcome::CursorChanged);
+    return pressed;
 }
 
-double ChartMoveCursor(double cursor, const std::string& key) {
-    using form::chart::CursorKey;
-    std::optional<CursorKey> move;
-    if (key == "ArrowLeft") move = CursorKey::Left;
-    if (key == "ArrowRight") move = CursorKey::Right;
-    if (key == "Home") move = CursorKey::Home;
-    if (key == "End") move = CursorKey::End;
-    if (key == "PageUp") move = CursorKey::PageUp;
-    if (key == "PageDown") move = CursorKey::PageDown;
-    std::optional<std::size_t> from;
-    if (cursor >= 1) from = static_cast<std::size_t>(cursor);
-    if (!move) return cursor;
-    const auto to = form::chart::MoveCursor(from, *move, Last().rows.Periods());
-    return to ? static_cast<double>(*to) : 0;
-}
+bool ChartPointerAt(double x) { return Chart().PointerAt(x); }
 
 }  // namespace web

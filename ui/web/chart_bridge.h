@@ -1,5 +1,6 @@
 #pragma once
-// The chart of the last schedule as the page draws it, and its cursor.
+// The chart of the last schedule as the page draws it: the panel's chart (one
+// view, which holds the chosen period) and the printed page's.
 
 #include <emscripten/val.h>
 
@@ -10,17 +11,26 @@ namespace web {
 // Each ink's colour as red, green, blue and opacity (0 to 1).
 emscripten::val ChartColours();
 
-// The chart of the last schedule in an area of width x height; measure(text,
-// pixelSize) gives a text's width in the page's font.
+// The chart of the last schedule in an area of width x height, apart from the
+// panel's (the printed page's); measure(text, pixelSize) gives a text's width in
+// the page's font.
 emscripten::val ChartPicture(double width, double height, const emscripten::val& measure);
 
-// What a chosen period adds to the picture last laid out.
-emscripten::val ChartCursor(double period);
+// The panel's chart laid out for width x height, its chosen period kept: the
+// picture without the cursor.
+emscripten::val ChartResize(double width, double height, const emscripten::val& measure);
 
-// The period under x in the picture last laid out; 0 for none.
-double ChartPeriodAt(double x);
+// What the chosen period adds to the panel's picture (nothing without one), and
+// its readout ("" without one).
+emscripten::val ChartOverlay();
+emscripten::val ChartReadout();
 
-// The keyboard cursor after a key ("ArrowLeft", "Home", ...); 0 for none.
-double ChartMoveCursor(double cursor, const std::string& key);
+// A key pressed on the panel's chart ("ArrowLeft", "Home", ...; modified: with
+// Alt, Ctrl, Shift or Meta held): {taken, cursorChanged}. A key not taken is the
+// page's.
+emscripten::val ChartKey(const std::string& key, bool modified);
+
+// The pointer at x over the panel's picture; whether that changed the cursor.
+bool ChartPointerAt(double x);
 
 }  // namespace web

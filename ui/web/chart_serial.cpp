@@ -16,6 +16,14 @@ val Coordinates(const std::vector<form::chart::Point>& points) {
     return val::global("Float64Array").new_(val(emscripten::typed_memory_view(2 * points.size(), first)));
 }
 
+// A stroke's dashes and gaps in pixels, dash first; none for a solid one.
+val Dashes(form::chart::Stroke stroke, double width) {
+    val dashes = val::array();
+    if (stroke == form::chart::Stroke::Dashed)
+        for (const double length : form::chart::kDashPattern) dashes.call<void>("push", length * width);
+    return dashes;
+}
+
 val RectOf(const form::chart::Rect& rect) {
     val box = val::object();
     box.set("left", rect.left);
@@ -45,7 +53,7 @@ val Segments(const form::chart::Picture& picture) {
         item.set("x2", segment.to.x);
         item.set("y2", segment.to.y);
         item.set("ink", String(InkName(segment.ink)));
-        item.set("dashed", segment.stroke == form::chart::Stroke::Dashed);
+        item.set("dashes", Dashes(segment.stroke, segment.width));
         item.set("width", segment.width);
         segments.call<void>("push", item);
     }
@@ -58,7 +66,7 @@ val Polylines(const form::chart::Picture& picture) {
         val item = val::object();
         item.set("points", Coordinates(line.points));
         item.set("ink", String(InkName(line.ink)));
-        item.set("dashed", line.stroke == form::chart::Stroke::Dashed);
+        item.set("dashes", Dashes(line.stroke, line.width));
         item.set("width", line.width);
         polylines.call<void>("push", item);
     }

@@ -110,7 +110,8 @@ val PageTexts() {
                                       std::pair{"copied", text::kPageTableCopied},
                                       std::pair{"notCopied", text::kPageTableNotCopied},
                                       std::pair{"linkCopied", text::kPageLinkCopied},
-                                      std::pair{"linkHere", text::kPageLinkHere}})
+                                      std::pair{"linkHere", text::kPageLinkHere},
+                                      std::pair{"linkNotUsed", text::kPageLinkNotUsed}})
         texts.set(name, String(value));
     return texts;
 }

@@ -13,6 +13,7 @@
 #include "page_commands.h"
 #include "schedule_bridge.h"
 #include "share_bridge.h"
+#include "solver_bridge.h"
 
 // Start-up, before the page is handed the module: the arithmetic rules first, as
 // in every program of the system.
@@ -33,7 +34,6 @@ EMSCRIPTEN_BINDINGS(sporenie) {
     emscripten::function("click", &Click);
     emscripten::function("quietClick", &QuietClick);
     emscripten::function("scheduleSummary", &ScheduleSummary);
-    emscripten::function("periodReadout", &PeriodReadout);
     emscripten::function("scheduleTable", &ScheduleTableOf);
     emscripten::function("summaryTable", &SummaryTableOf);
     emscripten::function("printPlan", &PrintPlan);
@@ -43,9 +43,14 @@ EMSCRIPTEN_BINDINGS(sporenie) {
     emscripten::function("scheduleCsv", &ScheduleCsv);
     emscripten::function("chartColours", &ChartColours);
     emscripten::function("chartPicture", &ChartPicture);
-    emscripten::function("chartCursor", &ChartCursor);
-    emscripten::function("chartPeriodAt", &ChartPeriodAt);
-    emscripten::function("chartMoveCursor", &ChartMoveCursor);
+    emscripten::function("chartResize", &ChartResize);
+    emscripten::function("chartOverlay", &ChartOverlay);
+    emscripten::function("chartReadout", &ChartReadout);
+    emscripten::function("chartKey", &ChartKey);
+    emscripten::function("chartPointerAt", &ChartPointerAt);
     emscripten::function("shareAddress", &ShareAddress);
     emscripten::function("linkInputs", &LinkInputs);
+    emscripten::function("solverDescription", &SolverDescription);
+    emscripten::function("solverOpened", &SolverOpened);
+    emscripten::function("solverCompute", &SolverCompute);
 }

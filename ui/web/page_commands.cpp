@@ -20,6 +20,7 @@ std::string_view PageName(form::CommandId id) {
         case form::CommandId::SaveCsv: return "csv";
         case form::CommandId::Print: return "print";
         case form::CommandId::ShareLink: return "share";
+        case form::CommandId::OpenSolver: return "solver";
     }
     return {};
 }

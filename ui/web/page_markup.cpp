@@ -50,7 +50,8 @@ constexpr std::string_view kDescriptionMarker = "<meta name=\"description\">";
 
 // The page's files written from a template <name>.in of the same folder.
 constexpr std::string_view kFilledFiles[] = {"notice.js", "layout.js", "export.js", "style.css",
-                                             "touch.css", "tools.css", "print.css", "manifest.webmanifest"};
+                                             "touch.css", "tools.css", "solver.css", "print.css",
+                                             "manifest.webmanifest"};
 
 // The layout that places every control as the description does: from the framed
 // window's width on (its client area and its border).

@@ -42,12 +42,6 @@ val ScheduleSummary() {
     return summary;
 }
 
-val PeriodReadout(double period) {
-    const form::ScheduleRows& rows = Last().rows;
-    if (!(period >= 1) || period > static_cast<double>(rows.Periods())) return String("");
-    return String(form::PeriodReadout(rows, static_cast<std::size_t>(period)));
-}
-
 namespace {
 
 val TableOf(bool summary) {

@@ -1,6 +1,6 @@
 #pragma once
-// The last schedule as the block beside the window shows it: its summary, a
-// period's readout, and the table for the page, the clipboard and a CSV file.
+// The last schedule as the block beside the window shows it: its summary and
+// the table for the page, the clipboard and a CSV file.
 
 #include <emscripten/val.h>
 
@@ -8,9 +8,6 @@ namespace web {
 
 // {periods, title, chartName, description}
 emscripten::val ScheduleSummary();
-
-// The chart's readout of a period; empty for none.
-emscripten::val PeriodReadout(double period);
 
 // {header, periods: [[4 cells]...], totals: [[label, amount]...]}: every period,
 // or those of the printed summary (form/print_summary.h).

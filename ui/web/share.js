@@ -1,6 +1,7 @@
-// A link to the page that opens the same four inputs. The module writes and
-// reads the link's fragment (the texts as typed, with the sharer's decimal
-// separator); this only offers the link and reads location.hash.
+// A link to the page that opens the same four inputs, and the solver's while it
+// is open. The module writes and reads the link's fragment (the texts as typed,
+// with the sharer's decimal separator); this only offers the link and reads
+// location.hash.
 
 import { element } from './dom.js';
 
@@ -44,11 +45,12 @@ export function createAddressBox(texts) {
  * else to the clipboard, else in the address box.
  * @param {import('./types.js').SporenieModule} module
  * @param {{texts: import('./types.js').PageTexts, caption: string, decimal: string,
- *          say: (text: string) => void, addressBox: ReturnType<typeof createAddressBox>}} where
+ *          say: (text: string) => void, addressBox: ReturnType<typeof createAddressBox>,
+ *          solver: import('./types.js').ReadSolverField | null}} where solver reads the open solver's fields
  */
-export function shareLink(module, { texts, caption, decimal, say, addressBox }) {
+export function shareLink(module, { texts, caption, decimal, say, addressBox, solver }) {
   addressBox.box.hidden = true;
-  const link = module.shareAddress(location.href, readText, decimal);
+  const link = module.shareAddress(location.href, readText, decimal, solver);
   const showAddress = () => addressBox.show(link);
   const copyAddress = () => {
     if (navigator.clipboard && navigator.clipboard.writeText) {
@@ -70,17 +72,22 @@ export function shareLink(module, { texts, caption, decimal, say, addressBox }) 
  * Opens links: the four fields get a link's texts (or the defaults, where the
  * fragment holds none), and the schedule is computed once, as a click on
  * "Prepočítaj" would, where that opens no dialog; else the texts alone stay.
+ * A link the module refuses opens the defaults, and the page says it was not used.
  * @param {import('./types.js').SporenieModule} module
  * @param {() => {decimal: string, group: string}} separators the browser's, as at a click
  * @param {() => void} computed after the schedule has been computed from a link
+ * @param {(refused: boolean) => void} told whether the link opened was refused
+ * @param {(values: Object<string, string | number>) => void} openSolver with the solver's
+ *   fields of a link that carries them
  */
-export function startOpeningLinks(module, separators, computed) {
+export function startOpeningLinks(module, separators, computed, told, openSolver) {
   /** @param {boolean} atStart */
   function open(atStart) {
     if (document.querySelector('dialog[open]')) return;
     const { decimal, group } = separators();
     const inputs = module.linkInputs(location.hash, decimal, group);
-    if (!inputs.shared && atStart) return;
+    if (!inputs.shared && !inputs.refused && atStart) return;
+    told(inputs.refused);
     for (const [name, text] of Object.entries(inputs.texts)) {
       const target = field(name);
       if (!target) continue;
@@ -88,6 +95,7 @@ export function startOpeningLinks(module, separators, computed) {
       target.dispatchEvent(new Event('input', { bubbles: true }));
     }
     if (inputs.shared) computeQuietly(module, decimal, group, computed);
+    if (inputs.solver) openSolver(inputs.solver);
   }
   const onHashChange = () => open(false);
   window.addEventListener('hashchange', onHashChange);

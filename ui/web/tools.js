@@ -1,6 +1,6 @@
 // What the page offers beside the window, in a block of its own after it: the
-// chart of the last schedule, the schedule copied, saved and printed, and a
-// link that opens the same inputs. It reads the window's fields by their names
+// chart of the last schedule, the schedule copied, saved and printed, a link
+// that opens the same inputs, and the solver. It reads the window's fields by their names
 // and changes nothing of the window but their texts when a link is opened.
 // Its texts are the module's.
 
@@ -9,6 +9,7 @@ import { showDialog } from './dialog.js';
 import { element } from './dom.js';
 import { copyTable, printedDocument, saveCsv } from './export.js';
 import { createAddressBox, shareLink, startOpeningLinks } from './share.js';
+import { createSolverPanel } from './solver.js';
 
 /**
  * The block's buttons, from the commands table in its order: each by the
@@ -110,6 +111,12 @@ function onClicks(buttons, say, actions) {
   }
 }
 
+/** A field of the main window by its name. @param {string} name */
+function readMainText(name) {
+  const field = /** @type {HTMLInputElement | null} */ (document.getElementById(name));
+  return field ? field.value : '';
+}
+
 /**
  * Puts the block after the window and runs it.
  * @param {import('./types.js').SporenieModule} module
@@ -124,9 +131,15 @@ export function startScheduleTools(module, description, separators) {
   const message = createMessage();
   const addressBox = createAddressBox(texts);
   const chart = createChartPanel(module);
-  buttons.chart.setAttribute('aria-controls', chart.panel.id);
-  buttons.chart.setAttribute('aria-expanded', 'false');
-  block.append(row, message, addressBox.box, chart.panel);
+  const solver = createSolverPanel(module, separators);
+  for (const [name, panel] of [['chart', chart.panel], ['solver', solver.panel]]) {
+    buttons[name].setAttribute('aria-controls', panel.id);
+    buttons[name].setAttribute('aria-expanded', 'false');
+  }
+  // The panels one below the other (on a low screen, below the window together).
+  const panels = element('div', 'tools-panels');
+  panels.append(chart.panel, solver.panel);
+  block.append(row, message, addressBox.box, panels);
   document.getElementById('program').after(block);
   const printing = startPrinting(module, description.caption, block);
 
@@ -148,15 +161,32 @@ export function startScheduleTools(module, description, separators) {
     buttons.chart.setAttribute('aria-expanded', String(shown));
     if (shown) chart.chart.focus();
   });
+  /** Opens the solver (with the main window's inputs unless values are given) or closes it. */
+  function showSolver(/** @type {boolean} */ shown) {
+    solver.show(shown);
+    buttons.solver.setAttribute('aria-expanded', String(shown));
+  }
+  buttons.solver.addEventListener('click', () => {
+    const shown = !solver.isOpen();
+    if (shown) solver.fill(module.solverOpened(readMainText));
+    showSolver(shown);
+    if (shown) solver.first.focus();
+  });
   onClicks(buttons, say, {
     copy: () => copyTable(module).then(() => say(texts.copied), () => say(texts.notCopied)),
     csv: () => saveCsv(module, texts.csvFileName),
     print: () => printing.print(buttons.print),
     share: () => shareLink(module, {
-      texts, caption: description.caption, decimal: separators().decimal, say, addressBox,
+      texts, caption: description.caption, decimal: separators().decimal, say, addressBox, solver: solver.reader(),
     }),
   });
-  const links = startOpeningLinks(module, separators, scheduleChanged);
+  // A link with the solver's inputs opens it filled in and solved.
+  const links = startOpeningLinks(module, separators, scheduleChanged, (refused) => say(refused ? texts.linkNotUsed : ''),
+    (values) => {
+      solver.fill(values);
+      showSolver(true);
+      solver.solve();
+    });
 
   return {
     /** After a click that made a schedule: the chart and the table follow it. */

@@ -81,8 +81,8 @@
  * @property {number} periods
  * @property {{left: number, top: number, width: number, height: number}} plot
  * @property {{points: Float64Array, ink: string}[]} areas
- * @property {{x1: number, y1: number, x2: number, y2: number, ink: string, dashed: boolean, width: number}[]} segments
- * @property {{points: Float64Array, ink: string, dashed: boolean, width: number}[]} polylines
+ * @property {{x1: number, y1: number, x2: number, y2: number, ink: string, dashes: number[], width: number}[]} segments
+ * @property {{points: Float64Array, ink: string, dashes: number[], width: number}[]} polylines
  * @property {{text: string, box: {left: number, top: number, width: number, height: number},
  *             align: 'start' | 'middle' | 'end', size: number, bold: boolean}[]} texts
  */
@@ -112,6 +112,7 @@
  * @property {string} notCopied
  * @property {string} linkCopied
  * @property {string} linkHere
+ * @property {string} linkNotUsed
  */
 
 /**
@@ -119,7 +120,46 @@
  * the window's defaults where it holds none (shared false).
  * @typedef {object} LinkInputs
  * @property {boolean} shared
+ * @property {boolean} refused it holds a value no field may take, and opens the defaults
  * @property {Object<string, string>} texts by field name
+ * @property {Object<string, string | number> | null} solver the solver's fields, where the link carries them
+ */
+
+/**
+ * One field of the solver, in tab order.
+ * @typedef {object} SolverField
+ * @property {string} name the page's id is "solver-" and the name
+ * @property {'list' | 'edit' | 'button' | 'message' | 'working'} kind
+ * @property {string} caption the label before it; the button's text
+ * @property {string} unit after an edit; empty for none
+ * @property {string} text an edit's text at start
+ * @property {string[]} items a list's items
+ * @property {number} itemIndex a list's item at start
+ * @property {number} tabOrder -1 for none
+ * @property {string} accessibleName
+ */
+
+/**
+ * The solver "Úloha o sporení".
+ * @typedef {object} SolverDescription
+ * @property {string} caption
+ * @property {SolverField[]} fields
+ * @property {string[][]} readOnly for each item of the sought value's list, the fields read-only then
+ */
+
+/**
+ * What "Vypočítaj" gives.
+ * @typedef {object} SolverOutcome
+ * @property {boolean} solved
+ * @property {string} answerField the name of the field that takes the answer
+ * @property {string} answer empty where there is none
+ * @property {string} message under the button; empty when solved
+ * @property {string} working "Postup výpočtu", lines separated by LF
+ */
+
+/**
+ * Reads a solver's field by its name: an edit's text, a list's index.
+ * @typedef {(name: string) => string | number} ReadSolverField
  */
 
 /**
@@ -150,9 +190,8 @@
  * @property {(button: string, readText: ReadText, decimal: string, group: string) => ClickOutcome | null} quietClick
  *   a click that opens no dialog: null, and nothing changed, where it would
  * @property {() => ScheduleSummary} scheduleSummary
- * @property {(period: number) => string} periodReadout
- * @property {(page: string, readText: ReadText, decimal: string) => string} shareAddress
- *   the page's address with a fragment holding the four inputs' texts
+ * @property {(page: string, readText: ReadText, decimal: string, solver: ReadSolverField | null) => string} shareAddress
+ *   the page's address with a fragment holding the four inputs' texts, and the solver's while it is open
  * @property {(fragment: string, decimal: string, group: string) => LinkInputs} linkInputs
  * @property {() => ScheduleTable} scheduleTable
  * @property {() => ScheduleTable} summaryTable the summary's periods only
@@ -161,9 +200,18 @@
  * @property {() => Uint8Array} scheduleCsv the CSV file's bytes
  * @property {() => Object<string, number[]>} chartColours red, green, blue (0 to 255) and opacity (0 to 1) by ink
  * @property {(width: number, height: number, measure: (text: string, size: number) => number) => ChartPicture} chartPicture
- * @property {(period: number) => ChartPicture} chartCursor what a chosen period adds to the last picture
- * @property {(x: number) => number} chartPeriodAt 0 for none
- * @property {(cursor: number, key: string) => number} chartMoveCursor 0 for none
+ *   the printed page's chart
+ * @property {(width: number, height: number, measure: (text: string, size: number) => number) => ChartPicture} chartResize
+ *   the panel's chart laid out for its size, without the cursor (the chosen period is kept)
+ * @property {() => ChartPicture} chartOverlay what the chosen period adds to the panel's picture
+ * @property {() => string} chartReadout the chosen period's readout; "" for none
+ * @property {(key: string, modified: boolean) => {taken: boolean, cursorChanged: boolean}} chartKey
+ *   a key pressed on the panel's chart (event.key; modified: with Alt, Ctrl, Shift or Meta)
+ * @property {(x: number) => boolean} chartPointerAt the pointer over the panel's picture; whether the cursor changed
+ * @property {() => SolverDescription} solverDescription
+ * @property {(readText: ReadText) => Object<string, string | number>} solverOpened
+ *   the solver's fields as the main window's inputs open it
+ * @property {(readField: ReadSolverField, decimal: string, group: string) => SolverOutcome} solverCompute
  */
 
 export {};

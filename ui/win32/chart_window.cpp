@@ -14,6 +14,7 @@
 #include "win32/context_menus.h"
 #include "win32/owned_window.h"
 #include "win32/schedule_export.h"
+#include "win32/schedule_files.h"
 #include "win32/utf.h"
 #include "win32/window_place.h"
 
@@ -35,11 +36,7 @@ void RegisterClasses(WNDPROC frameProc, WNDPROC viewProc) {
     if (!GetClassInfoExW(Instance(), kFrameClass, &frame)) {
         frame.lpfnWndProc = frameProc;
         frame.hInstance = Instance();
-        frame.hIcon = static_cast<HICON>(LoadImageW(Instance(), L"MAINICON", IMAGE_ICON, GetSystemMetrics(SM_CXICON),
-                                                    GetSystemMetrics(SM_CYICON), LR_SHARED));
-        frame.hIconSm = static_cast<HICON>(LoadImageW(Instance(), L"MAINICON", IMAGE_ICON,
-                                                      GetSystemMetrics(SM_CXSMICON), GetSystemMetrics(SM_CYSMICON),
-                                                      LR_SHARED));
+        SetProgramIcons(frame);
         frame.hCursor = LoadCursorW(nullptr, IDC_ARROW);
         frame.hbrBackground = nullptr;  // the view covers the client area
         frame.lpszClassName = kFrameClass;

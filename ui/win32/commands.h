@@ -11,8 +11,8 @@
 namespace win32 {
 
 // A command's identifier in a menu, clear of the window's own and of the edit
-// items'; 0 for one no menu here holds. The chart's has its four low bits
-// clear, as a system menu item's must.
+// items'; 0 for one no menu here holds. The chart's and the solver's have their
+// four low bits clear, as a system menu item's must.
 constexpr UINT MenuCommandOf(form::CommandId id) {
     switch (id) {
     case form::CommandId::OpenChart: return 0x7010;
@@ -21,6 +21,7 @@ constexpr UINT MenuCommandOf(form::CommandId id) {
     case form::CommandId::SaveCsv: return 0x7102;
     case form::CommandId::Print: return 0x7103;
     case form::CommandId::ShareLink: return 0;
+    case form::CommandId::OpenSolver: return 0x7030;
     }
     return 0;
 }
@@ -29,6 +30,7 @@ inline constexpr UINT kSaveImageCommand = MenuCommandOf(form::CommandId::SaveIma
 inline constexpr UINT kCopyTableCommand = MenuCommandOf(form::CommandId::CopyTable);
 inline constexpr UINT kSaveCsvCommand = MenuCommandOf(form::CommandId::SaveCsv);
 inline constexpr UINT kPrintCommand = MenuCommandOf(form::CommandId::Print);
+inline constexpr UINT kOpenSolverCommand = MenuCommandOf(form::CommandId::OpenSolver);
 
 // The command a menu item's identifier stands for, if any.
 std::optional<form::CommandId> CommandOfMenu(UINT command);

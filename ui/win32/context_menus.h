@@ -2,7 +2,7 @@
 // Memo1's context menu and what the chart window's shares with it. A read-only
 // edit's own menu cannot be extended, so Memo1's is made here: the items the
 // system's menu of a read-only edit has, enabled as it enables them, then
-// "Graf…" and the schedule's three ways out (schedule_export.h).
+// "Graf…", the schedule's three ways out (schedule_export.h) and "Úloha o sporení…".
 
 #include <windows.h>
 
@@ -25,7 +25,8 @@ inline constexpr UINT kSelectAllCommand = 0x7006;
 // Memo1's menu for the read-only box memo: "Späť", "Vystrihnúť", "Kopírovať",
 // "Prilepiť", "Odstrániť", "Vybrať všetko" (only copying a selection and selecting
 // what is not yet all selected are enabled), then the commands of Memo1's menu
-// for rows ("Graf…" with its key Ctrl+G, the schedule's three). The caller
+// for rows ("Graf…" with its key Ctrl+G, the schedule's three, "Úloha o
+// sporení…" with Ctrl+U). The caller
 // destroys it.
 HMENU CreateMemo1Menu(HWND memo, const form::ScheduleRows& rows);
 
@@ -51,7 +52,7 @@ LRESULT MenuKeyReleased(HWND window, const std::function<LRESULT()>& defaultHand
 // separators at either end, are dropped first.
 UINT TrackContextMenu(HMENU menu, HWND owner, POINT place);
 
-// Adds the system menu's commands ("Graf…") to window's, after a separator,
+// Adds the system menu's commands ("Graf…", "Úloha o sporení…") to window's, after a separator,
 // before its last separator and "Zavrieť".
 void AddChartToSystemMenu(HWND window);
 

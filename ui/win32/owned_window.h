@@ -1,9 +1,20 @@
 #pragma once
-// The window procedure of a window that an object owns and handles the messages of.
+// The window procedure of a window that an object owns and handles the messages
+// of, and the program's icon on such a window's class.
 
 #include <windows.h>
 
 namespace win32 {
+
+// The program's icon in its two sizes, large (the task switcher) and small (the
+// title bar), as the system's metrics ask for them; shared, never destroyed.
+inline void SetProgramIcons(WNDCLASSEXW& windowClass) {
+    const HINSTANCE instance = GetModuleHandleW(nullptr);
+    windowClass.hIcon = static_cast<HICON>(LoadImageW(instance, L"MAINICON", IMAGE_ICON, GetSystemMetrics(SM_CXICON),
+                                                      GetSystemMetrics(SM_CYICON), LR_SHARED));
+    windowClass.hIconSm = static_cast<HICON>(LoadImageW(instance, L"MAINICON", IMAGE_ICON, GetSystemMetrics(SM_CXSMICON),
+                                                        GetSystemMetrics(SM_CYSMICON), LR_SHARED));
+}
 
 // Passes each message of a window to Owner's member Handler. The owner comes as
 // CreateWindowExW's last argument: on WM_NCCREATE, the first message that carries

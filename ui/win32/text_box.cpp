@@ -1,6 +1,7 @@
 #include "win32/text_box.h"
 
 #include <algorithm>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -188,16 +189,10 @@ void OnVScroll(HWND box, TextView& view, WPARAM request) {
     }
 }
 
-LRESULT CALLBACK TextViewProc(HWND box, UINT message, WPARAM wParam, LPARAM lParam) {
-    if (message == WM_NCCREATE) SetWindowLongPtrW(box, 0, reinterpret_cast<LONG_PTR>(new TextView));
-    auto* state = reinterpret_cast<TextView*>(GetWindowLongPtrW(box, 0));
-    if (state == nullptr) return DefWindowProcW(box, message, wParam, lParam);
-    TextView& view = *state;
+// The messages that set and read the text, as an edit control answers them;
+// nothing for the others.
+std::optional<LRESULT> TextMessage(HWND box, TextView& view, UINT message, WPARAM wParam, LPARAM lParam) {
     switch (message) {
-    case WM_NCDESTROY:
-        delete state;
-        SetWindowLongPtrW(box, 0, 0);
-        break;
     case WM_SETFONT:
         view.font = reinterpret_cast<HFONT>(wParam);
         view.wrapWidth = -1;
@@ -224,6 +219,14 @@ LRESULT CALLBACK TextViewProc(HWND box, UINT message, WPARAM wParam, LPARAM lPar
     case WM_COPY:
         CopyText(box, view);
         return 0;
+    default:
+        return std::nullopt;
+    }
+}
+
+// The keys, the scroll bar, the mouse, the focus and painting; nothing for the others.
+std::optional<LRESULT> InputMessage(HWND box, TextView& view, UINT message, WPARAM wParam, LPARAM lParam) {
+    switch (message) {
     case WM_GETDLGCODE:
         return DLGC_WANTARROWS | DLGC_WANTCHARS;
     case WM_KEYDOWN:
@@ -252,7 +255,21 @@ LRESULT CALLBACK TextViewProc(HWND box, UINT message, WPARAM wParam, LPARAM lPar
         Paint(box, view);
         return 0;
     default:
-        break;
+        return std::nullopt;
+    }
+}
+
+LRESULT CALLBACK TextViewProc(HWND box, UINT message, WPARAM wParam, LPARAM lParam) {
+    if (message == WM_NCCREATE) SetWindowLongPtrW(box, 0, reinterpret_cast<LONG_PTR>(new TextView));
+    auto* state = reinterpret_cast<TextView*>(GetWindowLongPtrW(box, 0));
+    if (state == nullptr) return DefWindowProcW(box, message, wParam, lParam);
+    if (message == WM_NCDESTROY) {
+        delete state;
+        SetWindowLongPtrW(box, 0, 0);
+    } else if (const std::optional<LRESULT> answer = TextMessage(box, *state, message, wParam, lParam)) {
+        return *answer;
+    } else if (const std::optional<LRESULT> answer = InputMessage(box, *state, message, wParam, lParam)) {
+        return *answer;
     }
     return DefWindowProcW(box, message, wParam, lParam);
 }

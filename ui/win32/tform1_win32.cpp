@@ -6,6 +6,7 @@
 #include "win32/context_menus.h"
 #include "win32/locale_settings.h"
 #include "win32/owned_window.h"
+#include "win32/read_only_box.h"
 #include "win32/schedule_export.h"
 #include "win32/utf.h"
 #include "win32/window_place.h"
@@ -33,11 +34,7 @@ void RegisterWindowClass(WNDPROC windowProc) {
     if (GetClassInfoExW(Instance(), kWindowClass, &windowClass)) return;
     windowClass.lpfnWndProc = windowProc;
     windowClass.hInstance = Instance();
-    windowClass.hIcon = static_cast<HICON>(LoadImageW(Instance(), L"MAINICON", IMAGE_ICON, GetSystemMetrics(SM_CXICON),
-                                                      GetSystemMetrics(SM_CYICON), LR_SHARED));
-    windowClass.hIconSm = static_cast<HICON>(LoadImageW(Instance(), L"MAINICON", IMAGE_ICON,
-                                                        GetSystemMetrics(SM_CXSMICON), GetSystemMetrics(SM_CYSMICON),
-                                                        LR_SHARED));
+    SetProgramIcons(windowClass);
     windowClass.hCursor = LoadCursorW(nullptr, IDC_ARROW);
     windowClass.hbrBackground = reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1);
     windowClass.lpszClassName = kWindowClass;
@@ -84,17 +81,8 @@ LRESULT CALLBACK SelectAllOnFocusingClick(HWND edit, UINT message, WPARAM wParam
     return DefSubclassProc(edit, message, wParam, lParam);
 }
 
-// Read-only boxes: a multi-line edit asks for every key, which would keep Tab,
-// Enter and Escape from the dialog keys, and asks to have its text selected when
-// tabbed into. The boxes want neither.
-LRESULT CALLBACK ReadOnlyBoxKeys(HWND box, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR, DWORD_PTR) {
-    if (message == WM_GETDLGCODE)
-        return DefSubclassProc(box, message, wParam, lParam) & ~(DLGC_WANTALLKEYS | DLGC_WANTTAB | DLGC_HASSETSEL);
-    return DefSubclassProc(box, message, wParam, lParam);
-}
-
 // Memo1's own context menu in place of the read-only edit's, which cannot be
-// extended, and Ctrl+G for the chart. A click on the scroll bar gets the system's
+// extended, and its shortcuts (Ctrl+G, Ctrl+U). A click on the scroll bar gets the system's
 // menu for a scroll bar.
 LRESULT CALLBACK Memo1Extras(HWND box, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR, DWORD_PTR data) {
     auto* form = reinterpret_cast<TForm1*>(data);
@@ -210,6 +198,7 @@ TForm1::TForm1(form::Surroundings surroundings, DialogFunction showDialog, Messa
 
 TForm1::~TForm1() {
     chart_.reset();
+    solver_.reset();
     if (window_ != nullptr) DestroyWindow(window_);
     DeleteObject(font_);
 }
@@ -219,7 +208,10 @@ void TForm1::Show() {
     UpdateWindow(window_);
 }
 
-bool TForm1::TranslateDialogMessage(MSG& msg) { return window_ != nullptr && IsDialogMessageW(window_, &msg); }
+bool TForm1::TranslateDialogMessage(MSG& msg) {
+    if (solver_ && solver_->TranslateDialogMessage(msg)) return true;
+    return window_ != nullptr && IsDialogMessageW(window_, &msg);
+}
 
 void TForm1::CreateControls() {
     for (const ControlLayout& entry : form::kControls) controls_[form::IndexOf(entry.id)] = CreateControl(entry);
@@ -330,6 +322,14 @@ void TForm1::OpenChart() {
     chart_->ShowBeside(window_);
 }
 
+void TForm1::OpenSolver() {
+    if (!solver_) solver_ = std::make_unique<SolverWindow>(surroundings_.readFormatSettings, readMessageFont_());
+    if (!IsWindowVisible(solver_->Handle()))
+        solver_->Fill(form::solver::OpenFromMainWindow(ControlText(ControlId::Edit1), ControlText(ControlId::Edit2),
+                                                       ControlText(ControlId::ComboBox1), ControlText(ControlId::Edit3)));
+    solver_->ShowBeside(window_);
+}
+
 void TForm1::ShowMemo1Menu(LPARAM at) {
     const HWND memo1 = Control(ControlId::Memo1);
     const HMENU menu = CreateMemo1Menu(memo1, Schedule());
@@ -346,6 +346,8 @@ void TForm1::RunMemo1Command(UINT command) {
 void TForm1::RunCommand(form::CommandId command) {
     if (command == form::CommandId::OpenChart)
         OpenChart();
+    else if (command == form::CommandId::OpenSolver)
+        OpenSolver();
     else
         RunScheduleCommand(window_, MenuCommandOf(command), Schedule(), Exports());
 }

@@ -17,6 +17,7 @@
 #include "form/runner.h"
 #include "win32/chart_window.h"
 #include "win32/message_dialog.h"
+#include "win32/solver_window.h"
 #include "win32/window_font.h"
 
 namespace win32 {
@@ -42,13 +43,20 @@ public:
     HWND Control(form::ControlId id) const { return controls_[form::IndexOf(id)]; }
     void Show();
 
-    // Tab, Shift+Tab, Enter and Escape for the controls; true when it took msg.
+    // Tab, Shift+Tab, Enter and Escape for the controls, this window's and the
+    // solver's; true when it took msg.
     bool TranslateDialogMessage(MSG& msg);
 
     // The window "Graf sporenia" of the last schedule, opened from Memo1's context
     // menu, Ctrl+G in Memo1 and the system menu; made on first opening.
     void OpenChart();
     ChartWindow* Chart() const { return chart_.get(); }
+
+    // The window "Úloha o sporení", opened from Memo1's context menu, Ctrl+U in
+    // Memo1 and the system menu; made on first opening. Opened while hidden, it
+    // takes this window's inputs afresh; while shown, it is only raised.
+    void OpenSolver();
+    SolverWindow* Solver() const { return solver_.get(); }
 
     // Memo1's context menu, asked for with WM_CONTEXTMENU's lParam at (the
     // pointer's place, or the keyboard), and what its chosen item does.
@@ -84,6 +92,7 @@ private:
     std::array<HWND, form::kControlCount> controls_{};
     HWND lastFocus_ = nullptr;  // the control to give the focus back to on activation
     std::unique_ptr<ChartWindow> chart_;
+    std::unique_ptr<SolverWindow> solver_;
 };
 
 // Runs the event loop until the window is closed; returns the exit code.

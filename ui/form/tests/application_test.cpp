@@ -32,15 +32,16 @@ TEST(Commands, MenusHoldTheirItemsInOrderWithSeparatorsBetweenGroups) {
         return items;
     };
     EXPECT_EQ(described(form::kMemo1Menu),
-              (std::vector<std::string>{"&Graf…\tCtrl+G", "-", "Kopírovať ako tabuľku", "Uložiť ako CSV…", "Tlačiť…"}));
+              (std::vector<std::string>{"&Graf…\tCtrl+G", "-", "Kopírovať ako tabuľku", "Uložiť ako CSV…", "Tlačiť…", "-",
+                                        "&Úloha o sporení…\tCtrl+U"}));
     EXPECT_EQ(described(form::kChartMenu), (std::vector<std::string>{"Uložiť ako &obrázok…", "-", "Kopírovať ako tabuľku",
                                                                      "Uložiť ako CSV…", "Tlačiť…"}));
-    EXPECT_EQ(described(form::kSystemMenu), (std::vector<std::string>{"&Graf…"}));
+    EXPECT_EQ(described(form::kSystemMenu), (std::vector<std::string>{"&Graf…", "&Úloha o sporení…"}));
 
     std::vector<std::string_view> buttons;
     for (const form::MenuEntry& entry : form::MenuAt(form::kPageButtons)) buttons.push_back(entry.command->buttonCaption);
     EXPECT_EQ(buttons, (std::vector<std::string_view>{"Graf", "Kopírovať ako tabuľku", "Uložiť ako CSV…", "Tlačiť…",
-                                                      "Zdieľať odkaz"}));
+                                                      "Zdieľať odkaz", "Úloha o sporení"}));
 }
 
 TEST(Commands, TheScheduleOnesWaitForRows) {

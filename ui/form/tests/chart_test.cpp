@@ -350,6 +350,47 @@ TEST(Picture, TitleQuotesTheInputsAsTyped) {
     EXPECT_EQ(form::chart::Title({" 113,4", "1e0", "polrok", "$3C"}), "Sporenie: vklad  113,4 €, 1e0 % ročne, polrok, $3C období");
 }
 
+struct TitleCase {
+    const char* name;
+    std::string typed;  // each of the four inputs
+    std::string shown;
+};
+
+class TitleInput : public testing::TestWithParam<TitleCase> {};
+
+// Each input as the title shows it: no control to pass for a digit's gap or to
+// reorder it, at most 40 characters, the reading's end at a NUL.
+TEST_P(TitleInput, ShowsItShortenedWithoutControls) {
+    const std::string& typed = GetParam().typed;
+    const std::string& shown = GetParam().shown;
+    EXPECT_EQ(form::chart::Title({typed, typed, typed, typed}),
+              "Sporenie: vklad " + shown + " €, " + shown + " % ročne, " + shown + ", " + shown + " období");
+}
+
+std::string Times(std::string_view part, int times) {
+    std::string text;
+    for (int i = 0; i < times; ++i) text += part;
+    return text;
+}
+
+const std::string kFortyLetters(40, 'a');
+const std::string kMegabyte = "1" + std::string(1'000'000, 'a');
+
+INSTANTIATE_TEST_SUITE_P(
+    Picture, TitleInput,
+    testing::Values(TitleCase{"Forty", kFortyLetters, kFortyLetters},
+                    TitleCase{"FortyOne", kFortyLetters + "b", std::string(39, 'a') + "…"},
+                    TitleCase{"FortyLettersOfTwoBytes", Times("š", 40), Times("š", 40)},
+                    TitleCase{"FortyOneLettersOfTwoBytes", Times("š", 41), Times("š", 39) + "…"},
+                    TitleCase{"AMegabyte", kMegabyte, "1" + std::string(38, 'a') + "…"},
+                    TitleCase{"ControlsAfterANumber", "1" + std::string(200'000, '\x01'), "1"},
+                    TitleCase{"ControlsAmongDigits", "1\t00\x7F" "0", "1000"},
+                    TitleCase{"BidirectionalControls", "\u202E1\u2066,5\u2069\u200F\u061C", "1,5"},
+                    TitleCase{"ANulEndsIt", std::string("1\0" "000\u202E9", 9), "1"},
+                    TitleCase{"ControlsDoNotCount", std::string(100, '\n') + kFortyLetters, kFortyLetters},
+                    TitleCase{"OtherCharactersStay", "\u00A0\u200B1€", "\u00A0\u200B1€"}),
+    testing_support::RowName());
+
 TEST(Picture, WithNoRowsSaysThereIsNothingToShow) {
     for (const Typed& typed : {Typed{.count = "0"}, Typed{.rate = "0"}, Typed{.deposit = "x"}}) {
         const Picture p = form::chart::Layout(Rows(typed), 800, 500, Measure);

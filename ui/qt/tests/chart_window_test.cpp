@@ -112,6 +112,18 @@ private slots:
         QVERIFY(view->Readout().contains(QStringLiteral("našetrená suma 7828,93 €")));
     }
 
+    void showsLongInputsShortenedInItsTitle() {
+        auto form = ShownForm();
+        // Controls the number reading trims as blanks, and leading zeros: they compute.
+        Edit(*form, "Edit1")->setText(QStringLiteral("1") + QString(30000, QChar(1)));
+        Edit(*form, "Edit3")->setText(QString(100, QLatin1Char('0')) + QStringLiteral("60"));
+        Click(*form, "Button1");
+        qtui::ChartView* view = OpenedChart(*form);
+        QCOMPARE(view->Picture().periods, std::size_t{60});
+        const std::string title = "Sporenie: vklad 1 €, 1 % ročne, polrok, " + std::string(39, '0') + "… období";
+        QVERIFY(HasText(view->Picture(), title.c_str()));
+    }
+
     void followsTheNextClick() {
         auto form = ShownForm();
         Click(*form, "Button1");

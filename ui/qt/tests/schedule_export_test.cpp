@@ -18,7 +18,9 @@
 #include <cerrno>
 
 #include "form/schedule_table.h"
+#include "qt/printing.h"
 #include "qt/schedule_export.h"
+#include "qt/schedule_files.h"
 #include "window_test_support.h"
 
 using namespace windowtest;
@@ -303,6 +305,25 @@ private slots:
         QVERIFY(!QFile::exists(path));
         // The failure changed nothing in the main window.
         QCOMPARE(Lines(Memo(*form, "Memo1")).size(), 63);
+    }
+
+    void printedPdfShowsLongInputsShortened() {
+        if (QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty())
+            QFAIL("pdftotext is missing: scripts/install-deps.sh test installs poppler-utils");
+        auto form = ShownForm();
+        // Controls the number reading trims as blanks, and leading zeros: they compute.
+        Edit(*form, "Edit1")->setText(QStringLiteral("1") + QString(30000, QChar(1)));
+        Edit(*form, "Edit3")->setText(QString(100, QLatin1Char('0')) + QStringLiteral("60"));
+        Click(*form, "Button1");
+        QTemporaryDir dir;
+        const QString pdf = dir.filePath(QStringLiteral("sporenie.pdf"));
+        QPrinter printer(QPrinter::HighResolution);
+        PrintToPdf(printer, pdf);
+        QCOMPARE(qtui::Print(printer, form->Schedule()), std::nullopt);
+        const QString first = PdfText(pdf).split(QLatin1Char('\f')).front();
+        const QString title = QStringLiteral("Sporenie: vklad 1 €, 1 % ročne, polrok, ") + QString(39, QLatin1Char('0')) +
+                              QStringLiteral("… období");
+        QVERIFY2(first.count(title) == 2, qPrintable(first));  // the heading and the chart's title
     }
 
     void printedPdfHoldsTheInputsAndEveryAmountInOrder_data() {

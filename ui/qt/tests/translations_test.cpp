@@ -9,7 +9,7 @@
 #include <memory>
 
 #include "form/form1_layout.h"
-#include "qt/schedule_export.h"
+#include "qt/schedule_files.h"
 #include "qt/translations.h"
 #include "qt/utf8.h"
 #include "window_test_support.h"
@@ -77,7 +77,8 @@ private slots:
         // The read-only box's two items, then the program's own, as they were.
         QTest::newRow("Memo1") << "Memo1"
                                << QStringList{"&Kopírovať\tCtrl+C", "Vybrať všetko\tCtrl+A", "Graf…",
-                                              "Kopírovať ako tabuľku", "Uložiť ako CSV…", "Tlačiť…"};
+                                              "Kopírovať ako tabuľku", "Uložiť ako CSV…", "Tlačiť…",
+                                              "Úloha o sporení…"};
         QTest::newRow("Edit1") << "Edit1"
                                << QStringList{"&Späť\tCtrl+Z", "Zn&ovu\tCtrl+Y", "Vys&trihnúť\tCtrl+X",
                                               "&Kopírovať\tCtrl+C", "V&ložiť\tCtrl+V", "Odstrániť",

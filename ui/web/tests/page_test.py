@@ -251,8 +251,11 @@ class WindowTest(PageCase):
                          'border-box')
         self.assertEqual(self.script('return [...document.querySelectorAll("[tabindex]")].filter((e) => e.tabIndex > 0).length'), 0)
         # The import map of the modules' digests is the one script without a file (SecurityTest).
-        self.assertEqual(self.script('return document.querySelectorAll("form, select, datalist,'
+        self.assertEqual(self.script('return document.querySelectorAll("form, datalist,'
                                      ' script:not([src]):not([type=importmap])").length'), 0)
+        # The window's lists take typing and are its own; only the solver's, which take none, are native.
+        self.assertEqual(self.script('return [...document.querySelectorAll("select")]'
+                                     '.filter((e) => !e.closest("#solver-panel")).length'), 0)
         viewport = self.script('return document.querySelector("meta[name=viewport]").content')
         self.assertNotIn('user-scalable', viewport)
         self.assertNotIn('maximum-scale', viewport)
@@ -297,29 +300,30 @@ class KeysAndFocusTest(PageCase):
 
     def test_tab_goes_from_the_window_to_the_tools_shown_and_out_of_the_page(self):
         # Real key presses. Before a schedule the tools that take it out are off, and skipped.
-        self.assertEqual(shown_tools(self.browser), ['chart-button', 'share-button'])
-        visited = self.tab_walk_from('Edit1', len(TAB_ORDER) + 2, schedule=False)
-        self.assertEqual(visited[-4:-1], ['Memo2', 'chart-button', 'share-button'])
+        self.assertEqual(shown_tools(self.browser), ['chart-button', 'share-button', 'solver-button'])
+        visited = self.tab_walk_from('Edit1', len(TAB_ORDER) + 3, schedule=False)
+        self.assertEqual(visited[-5:-1], ['Memo2', 'chart-button', 'share-button', 'solver-button'])
         self.assertLeavesThePage(visited[-1], 'Edit1')
         # With one, from the first control: the window's order, the tools shown
         # after it, then out of the page; Shift+Tab the same way back.
         self.tab_walk_from('Edit1', 0)
         tools = shown_tools(self.browser)
-        self.assertEqual(tools[:1] + tools[-3:], ['chart-button', 'csv-button', 'print-button', 'share-button'])
+        self.assertEqual(tools[:1] + tools[-4:],
+                         ['chart-button', 'csv-button', 'print-button', 'share-button', 'solver-button'])
         visited = self.tab_walk_from('Edit1', len(TAB_ORDER) + len(tools))
         self.assertEqual(visited[:-1], TAB_ORDER[1:] + tools)
         self.assertLeavesThePage(visited[-1], 'Edit1')
-        visited = self.tab_walk_from('share-button', len(TAB_ORDER) + len(tools), backwards=True)
+        visited = self.tab_walk_from('solver-button', len(TAB_ORDER) + len(tools), backwards=True)
         self.assertEqual(visited[:-1], list(reversed(TAB_ORDER + tools[:-1])))
-        self.assertLeavesThePage(visited[-1], 'share-button')
+        self.assertLeavesThePage(visited[-1], 'solver-button')
         # The chart's box, once shown, comes after the buttons, and goes with them.
         self.tab_walk_from('Memo2', 0)
         self.click('chart-button')
-        self.focus('share-button')
+        self.focus('solver-button')
         self.assertEqual(tab_walk(self.browser, 1), ['chart'])
-        self.assertEqual(tab_walk(self.browser, 2, backwards=True), ['share-button', 'print-button'])
+        self.assertEqual(tab_walk(self.browser, 2, backwards=True), ['solver-button', 'share-button'])
         self.click('chart-button')
-        self.focus('share-button')
+        self.focus('solver-button')
         self.assertLeavesThePage(tab_walk(self.browser, 1)[0], 'Edit1')
         self.assertEqual(self.script('return window.heldTabs'), 0)
 
@@ -1029,7 +1033,7 @@ class ProjectorTest(PageCase):
             };""")
         window, buttons = shown['window'], shown['buttons']
         self.assertLess(shown['viewport'][1], window[3] - window[1] + 8 + 12 + 28)  # too low for both, one below the other
-        self.assertEqual(len(buttons), 5)
+        self.assertEqual(len(buttons), 6)
         for button in buttons:
             self.assertGreaterEqual(button[0], window[2])  # beside the window
             self.assertLessEqual(button[3], shown['viewport'][1])  # in view
@@ -1122,6 +1126,12 @@ class ChartTest(PageCase):
                                                           f'{DEFAULT_BALANCES[period - 1]} €'), self.readout())
         self.keys(Keys.HOME, *[Keys.RIGHT] * 23)
         self.assertEqual(self.readout(), 'Po 24. období: našetrená suma 2977,16 €, vložená suma 2835,00 €, úroky 142,16 €')
+        # A key held with a modifier is the page's, not the chart's.
+        for key, modifier in ((Keys.LEFT, Keys.SHIFT), (Keys.END, Keys.CONTROL)):
+            with self.subTest(key=key, modifier=modifier):
+                self.focus('chart')
+                self.keys(key, modifier=modifier)
+                self.assertTrue(self.readout().startswith('Po 24. období:'), self.readout())
         # The readout is drawn in the chart too, and a pointer over the plot chooses its period.
         self.assertIn(self.readout(), self.drawing()['texts'])
         self.script("""
@@ -1132,6 +1142,25 @@ class ChartTest(PageCase):
             svg.dispatchEvent(new PointerEvent('pointermove', {clientX: x, clientY: box.top + box.height / 2,
                                                                bubbles: true}));""")
         self.assertTrue(self.readout().startswith(f'Po 30. období: našetrená suma {DEFAULT_BALANCES[29]} €'))
+
+    def test_printing_leaves_the_panels_chart_as_it_was(self):
+        # The printed chart is laid out at its own size; the panel's cursor and
+        # pointer keep to the panel's picture.
+        self.click('Button1')
+        self.open_chart()
+        self.keys(Keys.HOME, *[Keys.RIGHT] * 23)
+        self.script('window.print = () => {}; document.getElementById("print-button").click();')
+        self.browser.wait_for('return document.querySelector(".print-document .chart-image") !== null')
+        self.script('document.getElementById("chart").focus()')
+        self.keys(Keys.RIGHT)
+        cursor = self.script("""
+            const svg = document.querySelector('#chart svg');
+            const label = [...svg.querySelectorAll('g:first-of-type text')].find((t) => t.textContent === '25');
+            const line = svg.querySelector('g:last-of-type line');
+            return [Number(label.getAttribute('x')), Number(line.getAttribute('x1'))];""")
+        self.assertAlmostEqual(cursor[0], cursor[1], delta=0.01)
+        self.assertTrue(self.readout().startswith(f'Po 25. období: našetrená suma {DEFAULT_BALANCES[24]} €'))
+        self.assertIn(self.readout(), self.drawing()['texts'])
 
     def test_a_long_schedules_value_axis_counts_in_a_unit_and_the_readout_stays_exact(self):
         # Where the labels read "20000000000000": now "20" and the like under "10^12 €".
@@ -1525,8 +1554,6 @@ class ShareTest(PageCase):
     def test_what_a_fragment_opens(self):
         defaults = ['113,4', '1', 'polrok', '60']
         megabyte = '7' * 1_000_000  # Firefox opens no address longer than 2^20 characters
-        # WebKit keeps at most 524,288 characters of a field's text.
-        megabyte_shown = megabyte[:524288] if ENGINE == 'webkit' else megabyte
         cases = (
             # fragment, the four fields, whether the schedule is computed
             ('', defaults, False),
@@ -1549,7 +1576,9 @@ class ShareTest(PageCase):
             ('#v=1&d=,&vklad=%E0%A4%A&urok=1&obdobie=rok&pocet=3', defaults, False),
             ('#v=1&d=,&vklad=%&urok=1&obdobie=rok&pocet=3', defaults, False),
             ('#v=1&d=,&vklad=%EF%BF%BD&urok=1&obdobie=rok&pocet=3', ['\ufffd', '1', 'rok', '3'], False),
-            (f'#v=1&d=,&vklad={megabyte}&urok=1&obdobie=rok&pocet=3', [megabyte_shown, '1', 'rok', '3'], False),
+            # The longest value fills the field (the reading takes no number so long); a megabyte is refused.
+            ('#v=1&d=,&vklad=' + '0' * 299 + '5&urok=1&obdobie=rok&pocet=3', ['0' * 299 + '5', '1', 'rok', '3'], False),
+            (f'#v=1&d=,&vklad={megabyte}&urok=1&obdobie=rok&pocet=3', defaults, False),
         )
         for fragment, fields, computed in cases:
             with self.subTest(fragment=fragment[:60]):
@@ -1590,6 +1619,356 @@ class EnglishShareTest(PageCase):
         self.assertEqual(self.text('Memo1').split('\n'), [line.replace(',', '.') for line in DESKTOP_DEFAULT_SCHEDULE])
 
 
+LINK_NOT_USED = 'Odkaz sa nepoužil: niektorý vstup v ňom obsahuje neplatné znaky alebo je dlhší ako 300 znakov.'
+
+
+def link_with_deposit(deposit):
+    return f'#v=1&d=,&vklad={deposit}&urok=1&obdobie=polrok&pocet=60'
+
+
+class LinkRulesTest(PageCase):
+    """A link opens nothing a field would show otherwise than the schedule reads
+    it, nor a text the sharer's page refused as another number; and a long input
+    is shown shortened wherever it is quoted."""
+
+    def inputs(self):
+        return [self.text(name) for name in ('Edit1', 'Edit2', 'ComboBox1', 'Edit3')]
+
+    def message(self):
+        return self.script('return document.getElementById("tools-message").textContent')
+
+    def open_fresh(self, fragment):
+        self.browser.get('about:blank')
+        self.browser.open(self.server.url + fragment)
+
+    def test_a_link_with_a_control_or_a_long_value_opens_the_defaults_and_says_so(self):
+        defaults = ['113,4', '1', 'polrok', '60']
+        cases = (
+            # The NUL that drew as digit grouping while 1 € was computed.
+            '#v=1&d=,&vklad=1%00000&urok=1&obdobie=polrok&pocet=60',
+            link_with_deposit('1' + '%01' * 200_000),
+            link_with_deposit('1%00%E2%80%AE000'),
+            link_with_deposit('%E2%81%A6113%2C4'),
+            '#v=1&d=,&vklad=113%2C4&urok=1%7F&obdobie=polrok&pocet=60',
+            link_with_deposit('7' * 301),
+        )
+        for fragment in cases:
+            with self.subTest(fragment=fragment[:60]):
+                self.open_fresh(fragment)
+                self.assertEqual(self.inputs(), defaults)
+                self.assertEqual(self.text('Memo1'), '')
+                self.assertEqual(self.message(), LINK_NOT_USED)
+                self.assertIsNone(self.dialog())
+        # The longest value is used, and says nothing.
+        self.open_fresh(link_with_deposit('1' * 300))
+        self.assertEqual(self.text('Edit1'), '1' * 300)
+        self.assertEqual(self.message(), '')
+        # A later change of the fragment: the defaults and the notice, then a link that is used clears it.
+        self.script('location.hash = arguments[0]', link_with_deposit('5%00'))
+        self.browser.wait_for('return document.getElementById("tools-message").textContent !== ""')
+        self.assertEqual(self.inputs(), defaults)
+        self.assertEqual(self.message(), LINK_NOT_USED)
+        self.script('location.hash = arguments[0]', SHARED_DEFAULTS)
+        self.browser.wait_for('return document.getElementById("Memo1").value !== ""')
+        self.assertEqual(self.message(), '')
+
+    def test_a_text_the_sharers_page_refused_stays_refused(self):
+        # A decimal point shared beside a comma reads as no number here either.
+        self.open_fresh('#v=1&d=.&vklad=1%2C000&urok=1&obdobie=polrok&pocet=60')
+        self.assertEqual(self.inputs(), ['1.000', '1', 'polrok', '60'])
+        self.assertEqual(self.text('Memo1'), '')
+        self.assertIsNone(self.dialog())
+        self.click('Button1')
+        self.assertEqual(self.wait_for_dialog()['text'], error_dialog_text('"1.000" is an invalid float.'))
+
+    def test_long_inputs_are_shortened_in_the_printed_heading(self):
+        # Computed all the same: the reading ends at the NUL, blanks and leading zeros are trimmed.
+        self.paste_into('Edit1', '1\x00' + 'a' * 100_000)
+        self.paste_into('Edit2', '1' + '\x01' * 1000)
+        self.paste_into('Edit3', '0' * 100 + '60')
+        self.click('Button1')
+        self.assertEqual(len(self.text('Memo1').split('\n')), 63)
+        self.script('window.print = () => {};')
+        self.click('print-button')
+        self.assertEqual(self.script('return document.querySelector(".print-inputs").textContent'),
+                         'Sporenie: vklad 1 €, 1 % ročne, polrok, ' + '0' * 39 + '… období')
+
+
+class EnglishLinkRulesTest(PageCase):
+    languages = 'en-US,en'
+
+    def test_a_text_the_sharers_page_refused_stays_refused(self):
+        # A decimal comma's page refused "1.000": a decimal point's does not read it as 1.
+        self.browser.get('about:blank')
+        self.browser.open(self.server.url + '#v=1&d=,&vklad=1.000&urok=1&obdobie=polrok&pocet=60')
+        self.assertEqual([self.text(name) for name in ('Edit1', 'Edit2', 'ComboBox1', 'Edit3')],
+                         ['1,000', '1', 'polrok', '60'])
+        self.assertEqual(self.text('Memo1'), '')
+        self.assertIsNone(self.dialog())
+
+
+# The solver's fields by their accessible names, in tab order.
+SOLVER_FIELDS = ['Hľadám', 'Pravidelný vklad', 'Počiatočný vklad', 'Vklady', 'Ročná úroková miera', 'Daň z úrokov',
+                 'Úrokovacie obdobie', 'Počet období', 'Našetrená suma', 'Vypočítaj', 'Postup výpočtu']
+SOLVER_LISTS = {'Hľadám', 'Vklady', 'Úrokovacie obdobie'}
+SOLVER_EDITS = [name for name in SOLVER_FIELDS[:9] if name not in SOLVER_LISTS]
+SOLVER_ANSWER = {'našetrenú sumu': 'Našetrená suma', 'pravidelný vklad': 'Pravidelný vklad',
+                 'počet období': 'Počet období', 'úrokovú mieru': 'Ročná úroková miera'}
+
+# The solver's element of an accessible name: its id.
+SOLVER_NAMED = """
+    const named = [...document.querySelectorAll('#solver-panel [aria-label]')]
+      .filter((e) => e.getAttribute('aria-label') === arguments[0]);
+    if (named.length !== 1) throw new Error(`${named.length} elements named ${arguments[0]}`);
+    return named[0].id;"""
+
+
+class SolverTest(PageCase):
+    """The solver "Úloha o sporení", a section of the page: opened from its
+    button with the main window's inputs, driven by its fields' accessible
+    names, its answers, messages and working put in as the module writes them."""
+
+    def field(self, name):
+        return self.script(SOLVER_NAMED, name)
+
+    def value(self, name):
+        """An edit's text or a list's chosen item."""
+        return self.script('const e = document.getElementById(arguments[0]);'
+                           'return e.matches("select") ? e.options[e.selectedIndex].text : e.value', self.field(name))
+
+    def put(self, name, value):
+        """Types into an edit; picks a list's item."""
+        if name in SOLVER_LISTS:
+            self.script('const e = document.getElementById(arguments[0]);'
+                        'e.selectedIndex = [...e.options].findIndex((o) => o.text === arguments[1]);'
+                        'e.dispatchEvent(new Event("change", {bubbles: true}));', self.field(name), value)
+        else:
+            self.type_into(self.field(name), value)
+
+    def fill(self, values):
+        for name, value in values.items():
+            self.put(name, value)
+
+    def is_open(self):
+        return self.script('return !document.getElementById("solver-panel").hidden')
+
+    def open_solver(self):
+        self.click('solver-button')
+        self.browser.wait_for('return !document.getElementById("solver-panel").hidden')
+
+    def solve(self):
+        self.click(self.field('Vypočítaj'))
+
+    def message(self):
+        return self.script('return document.getElementById(arguments[0]).textContent', self.field('Správa'))
+
+    def working(self):
+        return self.script('return document.getElementById(arguments[0]).textContent', self.field('Postup výpočtu'))
+
+    def read_only(self):
+        return [name for name in SOLVER_EDITS
+                if self.script('return document.getElementById(arguments[0]).readOnly', self.field(name))]
+
+    def window_places(self):
+        """The window's controls in its client area (a scroll bar the page gets may move the whole)."""
+        return self.script('const c = document.querySelector(".client-area").getBoundingClientRect();'
+                           'return [...document.querySelectorAll("[data-control]")].map((e) => {'
+                           ' const r = e.getBoundingClientRect();'
+                           ' return [e.dataset.control, r.left - c.left, r.top - c.top, r.width, r.height]; })')
+
+    def share_link(self):
+        self.script('delete window.shared;' + TO_THE_CLIPBOARD + ';document.getElementById("share-button").click();')
+        self.browser.wait_for(TOOLS_MESSAGE_SAID, what='a message after the copy')
+        link = self.script('return window.shared')
+        self.script('document.getElementById("tools-message").textContent = ""')
+        return link
+
+    def test_it_opens_with_the_main_windows_inputs_and_gives_its_balance(self):
+        self.assertFalse(self.is_open())
+        self.assertEqual(self.script('return document.getElementById("solver-button").textContent'), 'Úloha o sporení')
+        places = self.window_places()
+        self.open_solver()
+        self.assertEqual(self.script('return document.getElementById("solver-button").getAttribute("aria-expanded")'),
+                         'true')
+        # Every field named and labelled by its caption, the lists native and not editable.
+        described = self.script("""
+            return [...document.querySelectorAll('#solver-panel [aria-label]')].map((e) => [
+              e.getAttribute('aria-label'), e.tagName.toLowerCase(),
+              e.labels && e.labels.length ? e.labels[0].textContent : null, e.getAttribute('aria-live')]);""")
+        self.assertEqual([name for name, *_ in described], SOLVER_FIELDS[:10] + ['Správa', 'Postup výpočtu'])
+        for name, tag, caption, live in described:
+            with self.subTest(name):
+                if name in SOLVER_LISTS:
+                    self.assertEqual(tag, 'select')
+                if name not in ('Vypočítaj', 'Správa'):
+                    self.assertEqual(caption, name + ':')
+                self.assertEqual(live, 'polite' if name in ('Správa', 'Postup výpočtu') else None)
+        if ENGINE == 'chromium':
+            nodes = self.browser.driver.execute_cdp_cmd('Accessibility.getFullAXTree', {})['nodes']
+            names = [node.get('name', {}).get('value') for node in nodes if not node.get('ignored')]
+            for name in SOLVER_FIELDS + ['Správa']:
+                self.assertIn(name, names)
+        # The main window's inputs, the first field focused, the answer's field read-only.
+        self.assertEqual(self.focused(), self.field('Hľadám'))
+        self.assertEqual([self.value(name) for name in SOLVER_FIELDS[:9]],
+                         ['našetrenú sumu', '113,4', '0', 'ako v hlavnom okne', '1', '19', 'polrok', '60', ''])
+        self.assertEqual(self.read_only(), ['Našetrená suma'])
+        self.solve()
+        self.assertEqual(self.value('Našetrená suma'), '7828,93')
+        self.assertEqual(self.message(), '')
+        self.assertIn('n + 1 = 61', self.working())
+        self.assertTrue(self.working().endswith('= 7828,93 €'), self.working())
+        self.assertIsNone(self.dialog())
+        # Tab goes down the fields, then "Vypočítaj", then the working.
+        self.focus(self.field('Hľadám'))
+        ids = [self.field(name) for name in SOLVER_FIELDS]
+        self.assertEqual(tab_walk(self.browser, len(ids) - 1), ids[1:])
+        # The main window stays as it was; reopened, the solver takes its inputs again.
+        self.assertEqual(self.window_places(), places)
+        self.click('solver-button')
+        self.assertFalse(self.is_open())
+        for name, text in (('Edit1', '200'), ('Edit2', '2,5'), ('ComboBox1', 'rok'), ('Edit3', '10')):
+            self.type_into(name, text)
+        self.open_solver()
+        self.assertEqual([self.value(name) for name in ('Pravidelný vklad', 'Ročná úroková miera',
+                                                         'Úrokovacie obdobie', 'Počet období', 'Postup výpočtu')],
+                         ['200', '2,5', 'rok', '10', ''])
+        self.click('solver-button')
+        self.type_into('ComboBox1', 'týždeň')
+        self.open_solver()
+        self.assertEqual(self.value('Úrokovacie obdobie'), 'polrok')
+
+    def test_each_sought_value(self):
+        # "500 at the start of each year, 3 %, 4 years, no tax", and the questions back from its answer.
+        exercise = {'Pravidelný vklad': '500', 'Počiatočný vklad': '0', 'Vklady': 'na začiatku obdobia',
+                    'Ročná úroková miera': '3', 'Daň z úrokov': '0', 'Úrokovacie obdobie': 'rok',
+                    'Počet období': '4', 'Našetrená suma': '2154,57'}
+        # (2154,5679... after 4 years: a goal of 2154,57 takes a 5th.)
+        cases = (
+            ('našetrenú sumu', {}, '2154,57', 'r = 1 + i = 1,03'),
+            ('pravidelný vklad', {}, '500,00', None),
+            ('počet období', {'Našetrená suma': '2154,56'}, '4', None),
+            ('počet období', {}, '5', None),
+            ('úrokovú mieru', {}, '3,00', None),
+        )
+        self.open_solver()
+        for sought, change, answer, in_working in cases:
+            with self.subTest(sought, change=change):
+                self.put('Hľadám', sought)
+                self.fill({**exercise, **change})
+                self.assertEqual(self.read_only(), [SOLVER_ANSWER[sought]])
+                self.solve()
+                self.assertEqual(self.value(SOLVER_ANSWER[sought]), answer)
+                self.assertEqual(self.message(), '')
+                self.assertNotEqual(self.working(), '')
+                if in_working:
+                    self.assertIn(in_working, self.working())
+                self.assertIsNone(self.dialog())
+                self.put('Hľadám', 'našetrenú sumu')
+
+    def test_a_bad_input_is_said_under_the_button_and_opens_no_dialog(self):
+        cases = (
+            ('Pravidelný vklad', 'abc', '„abc“ nie je číslo.'),
+            ('Počet období', '0', 'musí byť od 1 do 100000.'),
+            ('Daň z úrokov', '101', 'musí byť od 0 do 100 %.'),
+            ('Ročná úroková miera', '<b>x</b>', '„<b>x</b>“ nie je číslo.'),
+        )
+        for name, text, said in cases:
+            with self.subTest(name):
+                self.open_solver()
+                self.solve()
+                self.assertEqual(self.value('Našetrená suma'), '7828,93')
+                self.put(name, text)
+                self.solve()
+                self.assertIn(said, self.message())
+                # No answer, no working, no dialog; markup is a text.
+                self.assertEqual(self.value('Našetrená suma'), '')
+                self.assertEqual(self.working(), '')
+                self.assertIsNone(self.dialog())
+                self.assertEqual(self.script('return document.querySelectorAll("#solver-panel b").length'), 0)
+                self.click('solver-button')
+
+    def test_enter_in_any_field_presses_compute(self):
+        self.open_solver()
+        for name in SOLVER_FIELDS[:9]:
+            with self.subTest(name):
+                self.script('document.getElementById(arguments[0]).textContent = ""', self.field('Postup výpočtu'))
+                self.focus(self.field(name))
+                self.keys(Keys.ENTER)
+                self.browser.wait_for('return document.getElementById(arguments[0]).textContent !== ""', 5,
+                                      self.field('Postup výpočtu'))
+                self.assertEqual(self.value('Našetrená suma'), '7828,93')
+                self.assertEqual(self.focused(), self.field(name))
+        self.assertIsNone(self.dialog())
+
+    def test_a_link_with_the_solvers_inputs_opens_it_solved(self):
+        # Closed, the link is the window's as before.
+        self.assertEqual(self.share_link(), self.server.url + SHARED_DEFAULTS)
+        self.open_solver()
+        self.put('Hľadám', 'počet období')
+        self.fill({'Pravidelný vklad': '50', 'Vklady': 'na konci obdobia', 'Ročná úroková miera': '2,5',
+                   'Daň z úrokov': '0', 'Úrokovacie obdobie': 'mesiac', 'Našetrená suma': '1000'})
+        self.solve()
+        count = self.value('Počet období')
+        self.assertEqual(self.message(), '')
+        values = [self.value(name) for name in SOLVER_FIELDS[:9]]
+        link = self.share_link()
+        self.assertTrue(link.startswith(self.server.url + SHARED_DEFAULTS + '&u_hladam=po%C4%8Det%20obdob%C3%AD&'), link)
+        fragment = link[len(self.server.url):]
+        cases = (
+            (fragment, True),
+            # A value the link cannot carry, or a key missing, opens nothing.
+            (fragment.replace('u_obdobie=mesiac', 'u_obdobie=t%C3%BD%C5%BEde%C5%88'), False),
+            (fragment.split('&u_suma=')[0], False),
+            # Old links open as before, the solver closed.
+            (SHARED_DEFAULTS, False),
+        )
+        for opened, solved in cases:
+            with self.subTest(fragment=opened):
+                self.browser.get('about:blank')
+                self.browser.open(self.server.url + opened)
+                self.assertIsNone(self.dialog())
+                self.assertEqual(self.is_open(), solved)
+                self.assertEqual(self.text('Memo1') != '', opened in (fragment, SHARED_DEFAULTS))
+                if solved:
+                    self.assertEqual([self.value(name) for name in SOLVER_FIELDS[:9]], values)
+                    self.assertEqual(self.read_only(), ['Počet období'])
+                    self.assertEqual(self.message(), '')
+                    self.assertNotEqual(self.working(), '')
+                    self.assertEqual(self.text('Memo1').split('\n'), DESKTOP_DEFAULT_SCHEDULE)
+
+    def test_the_touch_layout_on_a_phone(self):
+        # (MiniBrowser's window shows no taller frame whole.)
+        self.browser.emulate_screen(390, 740, 2)
+        self.browser.open(self.server.url)
+        for target in ('#solver-button', '#solver-compute'):
+            self.script('document.querySelector(arguments[0]).scrollIntoView({block: "center"})', target)
+            self.browser.tap(target)
+            self.browser.wait_for('return !document.getElementById("solver-panel").hidden')
+        self.browser.wait_for('return document.getElementById("solver-goal").value === "7828,93"')
+        measured = self.script("""
+            const panel = document.getElementById('solver-panel');
+            const targets = [...panel.querySelectorAll('input, select, button, output')].map((e) => {
+              const r = e.getBoundingClientRect();
+              return {name: e.id, left: r.left, top: r.top, right: r.right, bottom: r.bottom, width: r.width,
+                      height: r.height, size: parseFloat(getComputedStyle(e).fontSize)};
+            });
+            return {targets, width: document.documentElement.clientWidth,
+                    scrollWidth: document.documentElement.scrollWidth};""")
+        self.assertLessEqual(measured['scrollWidth'], measured['width'])
+        targets = measured['targets']
+        self.assertEqual(len(targets), 11)
+        for target in targets:
+            self.assertGreaterEqual(min(target['width'], target['height']), TARGET, target)
+            self.assertGreaterEqual(target['size'], FIELD_TEXT, target)
+            self.assertLessEqual(target['right'], measured['width'])
+        for i, a in enumerate(targets):
+            for b in targets[i + 1:]:
+                self.assertGreaterEqual(target_gap(a, b), TARGET_GAP - 0.01, (a['name'], b['name']))
+        # One column, in tab order from the top.
+        self.assertEqual([t['name'] for t in sorted(targets, key=lambda t: t['top'])], [t['name'] for t in targets])
+
+
 AXE = os.path.join(HERE, 'node_modules', 'axe-core', 'axe.min.js')
 
 
@@ -1624,14 +2003,26 @@ def check_window_and_dialogs(case):
     case.wait_for_dialog_gone()
 
 
+def check_solver(case):
+    """No violation with the solver open: solved, and with a message."""
+    case.click('solver-button')
+    case.click('solver-compute')
+    case.assertEqual(axe_violations(case), [], 'the solver solved')
+    case.type_into('solver-deposit', 'abc')
+    case.click('solver-compute')
+    case.assertNotEqual(case.script('return document.getElementById("solver-message").textContent'), '')
+    case.assertEqual(axe_violations(case), [], 'the solver with a message')
+
+
 class AccessibilityTest(PageCase):
     """axe-core, as the web checks pages, finds nothing in the window nor in
-    its dialogs, on a desktop's screen and on a phone's."""
+    its dialogs, nor in the solver, on a desktop's screen and on a phone's."""
 
     def test_on_a_desktop(self):
         self.assertEqual(self.script('return innerWidth'), 1280)
         self.assertEqual(axe_violations(self), [], 'the window at start')
         check_window_and_dialogs(self)
+        check_solver(self)
 
 
 class PhoneAccessibilityTest(PageCase):
@@ -1643,6 +2034,7 @@ class PhoneAccessibilityTest(PageCase):
         self.assertEqual(self.script('return innerWidth'), 360)
         self.assertEqual(axe_violations(self), [], 'the window at start')
         check_window_and_dialogs(self)
+        check_solver(self)
 
 
 class InstallableTest(unittest.TestCase):
@@ -1943,15 +2335,16 @@ class PlainHttpTest(unittest.TestCase):
             try:
                 browser.open(server.url.replace('127.0.0.1', 'sporenie.test'))
                 schedule_after_a_click(browser)
-                self.assertEqual(shown_tools(browser), ['chart-button', 'csv-button', 'print-button', 'share-button'])
+                buttons = ['chart-button', 'csv-button', 'print-button', 'share-button', 'solver-button']
+                self.assertEqual(shown_tools(browser), buttons)
                 count_held_tabs(browser)
                 browser.script('document.getElementById("Memo2").focus()')
-                self.assertEqual(tab_walk(browser, 4), ['chart-button', 'csv-button', 'print-button', 'share-button'])
+                self.assertEqual(tab_walk(browser, 5), buttons)
                 browser.click('#share-button')
                 self.assertEqual(focused_control(browser), 'share-address')
-                self.assertEqual(tab_walk(browser, 2, backwards=True), ['share-button', 'print-button'])
+                self.assertEqual(tab_walk(browser, 2, backwards=True), ['solver-button', 'share-button'])
                 browser.click('#chart-button')
-                browser.script('document.getElementById("share-button").focus()')
+                browser.script('document.getElementById("solver-button").focus()')
                 self.assertEqual(tab_walk(browser, 2), ['share-address', 'chart'])
                 self.assertEqual(browser.script('return window.heldTabs'), 0)
             finally:

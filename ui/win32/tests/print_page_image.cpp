@@ -16,7 +16,7 @@
 
 #include "print_probes.h"
 #include "schedule_click.h"
-#include "win32/schedule_export.h"
+#include "win32/printing.h"
 
 namespace {
 

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "win32/schedule_export.h"
+#include "win32/printing.h"
 
 namespace testing_support {
 

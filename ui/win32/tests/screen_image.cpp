@@ -1,7 +1,8 @@
 // Not a test: shows the window with the default schedule and the chart beside
-// it, as a user who opened it sees them, and writes the whole screen as a PNG
-// image (docs/), e.g. on a virtual display of a projector's size:
-//   sh on-screen.sh 1024x768 win32_screen_image.exe <file.png>
+// it (or, with "solver", the window "Úloha o sporení" opened and computed), as
+// a user who opened it sees them, and writes the whole screen as a PNG image
+// (docs/), e.g. on a virtual display of a projector's size:
+//   sh on-screen.sh 1024x768 win32_screen_image.exe <file.png> [solver]
 
 #include <windows.h>
 
@@ -12,6 +13,7 @@
 
 #include <cstdio>
 #include <string>
+#include <string_view>
 #include <utility>
 
 #include "win32/tform1_win32.h"
@@ -49,8 +51,9 @@ void PumpFor(DWORD milliseconds) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (argc != 2) {
-        std::fprintf(stderr, "usage: win32_screen_image <file.png>\n");
+    const bool solver = argc == 3 && std::string_view(argv[2]) == "solver";
+    if (argc != 2 && !solver) {
+        std::fprintf(stderr, "usage: win32_screen_image <file.png> [solver]\n");
         return 2;
     }
     // Slovak number settings, whatever the prefix's locale: the default deposit is "113,4".
@@ -63,7 +66,13 @@ int main(int argc, char** argv) {
     PumpFor(300);
     SendMessageW(form.Control(form::ControlId::Button1), BM_CLICK, 0, 0);
     PumpFor(300);
-    form.OpenChart();
+    if (solver) {
+        form.OpenSolver();
+        PumpFor(300);
+        form.Solver()->Compute();
+    } else {
+        form.OpenChart();
+    }
     PumpFor(1500);
 
     const int width = GetSystemMetrics(SM_CXSCREEN), height = GetSystemMetrics(SM_CYSCREEN);

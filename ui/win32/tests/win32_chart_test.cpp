@@ -406,19 +406,24 @@ TEST_F(ChartTest, CtrlGOpensNothingOutsideMemo1) {
     EXPECT_EQ(Chart(), nullptr);
 }
 
-TEST_F(ChartTest, SystemMenuHasGrafBeforeClosing) {
+TEST_F(ChartTest, SystemMenuHasGrafAndTheSolverBeforeClosing) {
     const std::vector<MenuItem> items = ItemsOf(GetSystemMenu(Window(), FALSE));
     int chart = -1;
+    int solver = -1;
     int close = -1;
     for (std::size_t i = 0; i < items.size(); ++i) {
         if (items[i].command == win32::kOpenChartCommand) chart = static_cast<int>(i);
+        if (items[i].command == win32::kOpenSolverCommand) solver = static_cast<int>(i);
         if (items[i].command == SC_CLOSE) close = static_cast<int>(i);
     }
     ASSERT_GE(chart, 1);
     EXPECT_EQ(items[static_cast<std::size_t>(chart)].text, L"&Graf\u2026");
     EXPECT_TRUE(items[static_cast<std::size_t>(chart)].enabled);
     EXPECT_TRUE(items[static_cast<std::size_t>(chart) - 1].text.empty()) << "a separator above it";
-    EXPECT_EQ(close, chart + 2) << "then a separator and the close command";
+    ASSERT_EQ(solver, chart + 1);
+    EXPECT_EQ(items[static_cast<std::size_t>(solver)].text, L"&\u00DAloha o sporen\u00ED\u2026");
+    EXPECT_TRUE(items[static_cast<std::size_t>(solver)].enabled);
+    EXPECT_EQ(close, solver + 2) << "then a separator and the close command";
 }
 
 // ---------------------------------------------------------------- Memo1's context menu

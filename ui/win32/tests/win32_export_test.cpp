@@ -19,7 +19,9 @@
 #include "form/schedule_table.h"
 #include "print_probes.h"
 #include "schedule_click.h"
+#include "win32/printing.h"
 #include "win32/schedule_export.h"
+#include "win32/schedule_files.h"
 #include "win32/utf.h"
 #include "window_probes.h"
 
@@ -473,6 +475,21 @@ TEST_P(PrintedPages, ShowTheInputsEveryAmountInOrderAndTheirNumbers) {
 
 INSTANTIATE_TEST_SUITE_P(Sheets, PrintedPages, testing::ValuesIn(kPrinted),
                          [](const auto& row) { return std::string(row.param.name); });
+
+// Long inputs that compute all the same (controls trimmed as blanks, leading
+// zeros) are shortened in the heading and in the chart's title.
+TEST(PrintedPages, ShowLongInputsShortened) {
+    const Typed typed{.deposit = "1" + std::string(200'000, '\x01'), .count = std::string(100, '0') + "60"};
+    const win32::PageArea area = testing_support::A4Area(300);
+    MetafilePages sink(area);
+    ASSERT_GE(win32::DrawSchedulePages(sink, area, Rows(typed), win32::ReadMessageFont()), 2);
+    const std::vector<DrawnText> texts = TextsOf(sink.pages[0]);
+    ASSERT_GE(texts.size(), 2u);
+    const std::wstring title = Wide("Sporenie: vklad 1 €, 1 % ročne, polrok, " + std::string(39, '0') + "… období");
+    EXPECT_EQ(texts[1].text, title);
+    EXPECT_EQ(std::count_if(texts.begin(), texts.end(), [&](const DrawnText& t) { return t.text == title; }), 2)
+        << "the heading and the chart's title";
+}
 
 // Texts drawn on one line stand apart, left to right, even where the amounts are
 // 36 characters long.
