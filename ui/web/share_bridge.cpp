@@ -28,7 +28,7 @@ val LinkInputs(const val& fragment, const val& decimalSeparator, const val& thou
     val texts = val::object();
     for (std::size_t i = 0; i < kLinkInputs.size(); ++i) {
         const form::ControlLayout& field = form::LayoutOf(kLinkInputs[i].field);
-        texts.set(String(field.name), String(shared ? std::string_view(shared->texts[i]) : field.text));
+        texts.set(String(field.name), String(shared ? std::string_view((*shared)[i]) : field.text));
     }
     val inputs = val::object();
     inputs.set("shared", shared.has_value());
