@@ -77,6 +77,31 @@ function checkedWebAssembly(failed) {
   };
 }
 
+/**
+ * A style sheet the browser refused (its digest, or it did not arrive): once
+ * the page has loaded, it has no sheet or, in Firefox, an empty one, where
+ * every style sheet of the page has rules. Its error event may come before any
+ * script listens.
+ * @returns {boolean}
+ */
+function aStyleSheetRefused() {
+  return [...document.querySelectorAll('link[rel="stylesheet"]')].some((link) => {
+    const sheet = /** @type {HTMLLinkElement} */ (link).sheet;
+    if (!sheet) return true;
+    try {
+      return sheet.cssRules.length === 0;
+    } catch (unreadable) {
+      return false;
+    }
+  });
+}
+
+/** Resolves once every file the page names (its style sheets among them) has loaded or failed. */
+const pageLoaded = new Promise((resolve) => {
+  if (document.readyState === 'complete') resolve(undefined);
+  else window.addEventListener('load', resolve, { once: true });
+});
+
 // Where notice.js has found the page cannot run here (no WebAssembly, a
 // browser too old), it has said so already.
 if (document.querySelector('.notice') === null) {
@@ -95,10 +120,12 @@ if (document.querySelector('.notice') === null) {
       else requestAnimationFrame(() => setTimeout(resolve));
     });
     // The loader's promise stays unsettled where instantiateWasm fails: that
-    // failure rejects this one instead.
+    // failure rejects this one instead. The program starts only with every
+    // style sheet applied: one refused leaves the notice alone in the page,
+    // with nothing the program builds.
     painted.then(() => new Promise((resolve, reject) => {
-      Promise.all([createSporenie(checkedWebAssembly(reject)), fontReady]).then(resolve, reject);
-    })).then(([module]) => startProgram(module),
+      Promise.all([createSporenie(checkedWebAssembly(reject)), fontReady, pageLoaded]).then(resolve, reject);
+    })).then(([module]) => (aStyleSheetRefused() ? notify('notLoaded') : startProgram(module)),
       (error) => notify(error instanceof NotLoaded ? 'notLoaded' : failureKind(error)));
   }
 }
