@@ -102,13 +102,16 @@ const pageLoaded = new Promise((resolve) => {
   else window.addEventListener('load', resolve, { once: true });
 });
 
+// This module has run: notice.js finds any script refused by it having not.
+document.documentElement.dataset.starting = 'true';
+
 // Where notice.js has found the page cannot run here (no WebAssembly, a
 // browser too old), it has said so already.
 if (document.querySelector('.notice') === null) {
   /** @type {((options: object) => Promise<import('./types.js').SporenieModule>) | undefined} */
   const createSporenie = /** @type {any} */ (globalThis).createSporenie;
-  if (typeof createSporenie !== 'function') {
-    // sporenie.js did not load; notice.js finds out why.
+  if (typeof createSporenie !== 'function' || !document.documentElement.hasAttribute('data-waiting')) {
+    // sporenie.js or waiting.js (which runs before this one) did not load; notice.js finds out why.
     notify('notLoaded');
   } else {
     const fontReady = document.fonts ? document.fonts.load('11px "Sporenie Sans"').catch(() => {}) : null;
