@@ -43,13 +43,76 @@ function failureKind(error) {
   return 'loadFailed';
 }
 
+/** A fetch of a file that failed: refused for its digest, or not arrived. */
+class NotLoaded extends Error {}
+
+/**
+ * The module's options that have it instantiate its WebAssembly from a fetch
+ * checked against the digest index.html gives its preload: the loader's own
+ * fetch checks nothing. The loader waits for ever on a failure there, so it
+ * goes to failed instead.
+ * @param {(error: unknown) => void} failed
+ */
+function checkedWebAssembly(failed) {
+  return {
+    /**
+     * @param {WebAssembly.Imports} imports
+     * @param {(instance: WebAssembly.Instance, module: WebAssembly.Module) => void} receiveInstance
+     */
+    instantiateWasm(imports, receiveInstance) {
+      const preload = /** @type {HTMLLinkElement} */ (document.querySelector('link[rel="preload"][as="fetch"]'));
+      fetch(preload.href, { integrity: preload.getAttribute('integrity') || '', credentials: 'same-origin' })
+        .catch(() => { throw new NotLoaded(preload.href); })
+        .then((response) => {
+          if (!response.ok) throw new Error(`${response.status} ${response.url}`);
+          return typeof WebAssembly.instantiateStreaming === 'function'
+            && response.headers.get('Content-Type') === 'application/wasm'
+            ? WebAssembly.instantiateStreaming(response, imports)
+            : response.arrayBuffer().then((bytes) => WebAssembly.instantiate(bytes, imports));
+        })
+        .then((result) => receiveInstance(result.instance, result.module))
+        .catch(failed);
+      return {};
+    },
+  };
+}
+
+/**
+ * A style sheet the browser refused (its digest, or it did not arrive): once
+ * the page has loaded, it has no sheet or, in Firefox, an empty one, where
+ * every style sheet of the page has rules. Its error event may come before any
+ * script listens.
+ * @returns {boolean}
+ */
+function aStyleSheetRefused() {
+  return [...document.querySelectorAll('link[rel="stylesheet"]')].some((link) => {
+    const sheet = /** @type {HTMLLinkElement} */ (link).sheet;
+    if (!sheet) return true;
+    try {
+      return sheet.cssRules.length === 0;
+    } catch (unreadable) {
+      return false;
+    }
+  });
+}
+
+/** Resolves once every file the page names (its style sheets among them) has loaded or failed. */
+const pageLoaded = new Promise((resolve) => {
+  if (document.readyState === 'complete') resolve(undefined);
+  else window.addEventListener('load', resolve, { once: true });
+});
+
+// This module has run: notice.js finds any script refused by it having not.
+document.documentElement.dataset.starting = 'true';
+
 // Where notice.js has found the page cannot run here (no WebAssembly, a
 // browser too old), it has said so already.
 if (document.querySelector('.notice') === null) {
-  /** @type {(() => Promise<import('./types.js').SporenieModule>) | undefined} */
+  /** @type {((options: object) => Promise<import('./types.js').SporenieModule>) | undefined} */
   const createSporenie = /** @type {any} */ (globalThis).createSporenie;
-  if (typeof createSporenie !== 'function') {
-    notify('loadFailed');
+  if (typeof createSporenie !== 'function' || !document.documentElement.hasAttribute('data-waiting')) {
+    // sporenie.js or waiting.js (which runs before this one) did not load; notice.js finds out why.
+    notify('notLoaded');
   } else {
     const fontReady = document.fonts ? document.fonts.load('11px "Sporenie Sans"').catch(() => {}) : null;
     // The window is in the page: it is painted first, and the module (already
@@ -59,7 +122,13 @@ if (document.querySelector('.notice') === null) {
       if (document.visibilityState === 'hidden') resolve();
       else requestAnimationFrame(() => setTimeout(resolve));
     });
-    painted.then(() => Promise.all([createSporenie(), fontReady]))
-      .then(([module]) => startProgram(module), (error) => notify(failureKind(error)));
+    // The loader's promise stays unsettled where instantiateWasm fails: that
+    // failure rejects this one instead. The program starts only with every
+    // style sheet applied: one refused leaves the notice alone in the page,
+    // with nothing the program builds.
+    painted.then(() => new Promise((resolve, reject) => {
+      Promise.all([createSporenie(checkedWebAssembly(reject)), fontReady, pageLoaded]).then(resolve, reject);
+    })).then(([module]) => (aStyleSheetRefused() ? notify('notLoaded') : startProgram(module)),
+      (error) => notify(error instanceof NotLoaded ? 'notLoaded' : failureKind(error)));
   }
 }

@@ -10,9 +10,11 @@
 //
 //   page_markup labels <labels.tsv>
 //       the labels' boxes and lines, for the label font to be fitted to (label_font.py)
-//   page_markup page <source folder> <label font file> <site folder>
-//       writes index.html, window.css and the filled templates into the site folder
-//   page_markup check <source folder> <label font file> <site folder>
+//   page_markup page <source folder> <label font file> <site folder> <page file>
+//       writes window.css and the filled templates into the site folder, and
+//       index.html as the page file (page_integrity.cmake writes the site's
+//       from it, with the digests of the files it names)
+//   page_markup check <source folder> <label font file> <site folder> <page file>
 //       fails unless those files are exactly what "page" writes
 
 #include <cstdio>
@@ -367,10 +369,10 @@ std::string LabelTable() {
 
 // Every file "page" writes, by its path in the site folder, with its text.
 std::vector<std::pair<std::string, std::string>> PageFiles(const std::string& source, const std::string& labelFontPath,
-                                                           const std::string& site) {
+                                                           const std::string& site, const std::string& pagePath) {
     const LabelFont labelFont = ReadLabelFont(labelFontPath);
     std::vector<std::pair<std::string, std::string>> files{
-        {site + "/index.html", Page(source + "/index.html")},
+        {pagePath, Page(source + "/index.html")},
         {site + "/window.css", WindowStylesheet(labelFont.size)},
     };
     const auto values = TemplateValues(labelFont);
@@ -384,8 +386,8 @@ int Run(const std::vector<std::string>& arguments) {
         WriteFile(arguments[1], LabelTable());
         return 0;
     }
-    if (arguments.size() == 4 && (arguments[0] == "page" || arguments[0] == "check")) {
-        const auto files = PageFiles(arguments[1], arguments[2], arguments[3]);
+    if (arguments.size() == 5 && (arguments[0] == "page" || arguments[0] == "check")) {
+        const auto files = PageFiles(arguments[1], arguments[2], arguments[3], arguments[4]);
         if (arguments[0] == "page") {
             for (const auto& [path, text] : files) WriteFile(path, text);
             return 0;
@@ -399,7 +401,8 @@ int Run(const std::vector<std::string>& arguments) {
         }
         return same ? 0 : 1;
     }
-    std::cerr << "usage: page_markup labels <labels.tsv> | page|check <source folder> <label font file> <site folder>\n";
+    std::cerr << "usage: page_markup labels <labels.tsv> | page|check <source folder> <label font file> <site folder>"
+                 " <page file>\n";
     return 2;
 }
 

@@ -9,6 +9,9 @@
   'use strict';
 
   var root = document.documentElement;
+  // No click waits yet. main.js, run after this script, finds by the list that
+  // it ran: its error event may come before any script listens.
+  if (!root.hasAttribute('data-waiting')) root.setAttribute('data-waiting', '');
 
   // The buttons that run a handler; a list's arrow is no such button.
   function buttonName(target) {

@@ -22,6 +22,7 @@ import subprocess
 import sys
 import tempfile
 import unittest
+import urllib.request
 
 from selenium.webdriver.common.keys import Keys
 
@@ -249,7 +250,9 @@ class WindowTest(PageCase):
         self.assertEqual(self.script('return getComputedStyle(document.querySelector("[data-control=Edit1]")).boxSizing'),
                          'border-box')
         self.assertEqual(self.script('return [...document.querySelectorAll("[tabindex]")].filter((e) => e.tabIndex > 0).length'), 0)
-        self.assertEqual(self.script('return document.querySelectorAll("form, datalist, script:not([src])").length'), 0)
+        # The import map of the modules' digests is the one script without a file (SecurityTest).
+        self.assertEqual(self.script('return document.querySelectorAll("form, datalist,'
+                                     ' script:not([src]):not([type=importmap])").length'), 0)
         # The window's lists take typing and are its own; only the solver's, which take none, are native.
         self.assertEqual(self.script('return [...document.querySelectorAll("select")]'
                                      '.filter((e) => !e.closest("#solver-panel")).length'), 0)
@@ -2064,11 +2067,16 @@ class SecurityTest(unittest.TestCase):
         with open(os.path.join(SITE, 'index.html'), encoding='utf-8') as file:
             page = file.read()
         # No plugin, and no <base> that would turn the page's relative addresses elsewhere.
+        # The one inline script is the import map of the modules' digests, allowed by its own digest.
+        map_digest = integrity_of(text=import_map(page).encode())
         self.assertIn('<meta http-equiv="Content-Security-Policy" content="default-src \'self\'; '
-                      'script-src \'self\' \'wasm-unsafe-eval\'; object-src \'none\'; base-uri \'none\'">', page)
+                      f'script-src \'self\' \'{map_digest}\' \'wasm-unsafe-eval\'; object-src \'none\'; '
+                      'base-uri \'none\'">', page)
         self.assertNotIn('<style', page)
         self.assertNotIn(' style=', page)
-        self.assertEqual(page.count('<script'), page.count('<script src=') + page.count('<script type="module" src='))
+        self.assertEqual(page.count('<script'), page.count('<script src=') + page.count('<script type="module" src=')
+                         + page.count('<script type="importmap">'))
+        self.assertEqual(page.count('<script type="importmap">'), 1)
         for script in sorted(name for name in os.listdir(SITE) if name.endswith('.js')):
             with open(os.path.join(SITE, script), encoding='utf-8') as file:
                 code = file.read()
@@ -2360,10 +2368,59 @@ def write_worker(site):
                    check=True, capture_output=True)
 
 
+def integrity_of(path=None, text=None):
+    """The digest subresource integrity gives a file (or a text)."""
+    if path:
+        with open(path, 'rb') as file:
+            text = file.read()
+    return 'sha256-' + base64.b64encode(hashlib.sha256(text).digest()).decode()
+
+
+def import_map(page):
+    return re.search(r'<script type="importmap">(.*?)</script>', page).group(1)
+
+
+# A tag of index.html that names a file of the page, and its attributes.
+PAGE_TAG = re.compile(r'<(script|link) ([^>]*)>')
+ATTRIBUTE = re.compile(r'([\w-]+)(?:="([^"]*)")?')
+
+
+def named_files(page):
+    """The tags of the page's own files: (tag, attributes), src or href as 'file'."""
+    for tag, attributes in PAGE_TAG.findall(page):
+        attributes = dict(ATTRIBUTE.findall(attributes))
+        attributes['file'] = attributes.get('src') or attributes.get('href')
+        if attributes['file']:
+            yield tag, attributes
+
+
+def write_integrity(site):
+    """Gives every digest in a copy's index.html again for the files the copy
+    holds now, as a build of them writes it."""
+    def digest(match):
+        tag = match.group(0)
+        if 'integrity="' not in tag:
+            return tag
+        path = os.path.join(site, re.search(r'(?:src|href)="([^"]+)"', tag).group(1))
+        if not os.path.exists(path):  # a file the copy lacks keeps the digest it had
+            return tag
+        return re.sub(r'integrity="[^"]*"', f'integrity="{integrity_of(path)}"', tag)
+
+    def rewrite(page):
+        # The tags, the import map of the modules' digests, and the policy's digest of that map.
+        page = PAGE_TAG.sub(digest, page)
+        old_map = import_map(page)
+        new_map = json.dumps({'integrity': {name: integrity_of(os.path.join(site, name))
+                                            for name in json.loads(old_map)['integrity']}}, separators=(',', ':'))
+        page = page.replace(old_map, new_map)
+        return page.replace(integrity_of(text=old_map.encode()), integrity_of(text=new_map.encode()))
+    edit_file(os.path.join(site, 'index.html'), rewrite)
+
+
 def copy_site(folder, build=None):
     """A copy of the built page in folder; with a build name, a build of its own:
     its page marked with the name and its module another one (a section no
-    engine reads added), its worker written for them."""
+    engine reads added), its digests and worker written for them."""
     site_copy(SITE, folder)
     if build:
         edit_file(os.path.join(folder, 'index.html'),
@@ -2372,6 +2429,7 @@ def copy_site(folder, build=None):
         section = bytes([len(name)]) + name + b'\0'
         with open(os.path.join(folder, 'sporenie.wasm'), 'ab') as module:
             module.write(bytes([0, len(section)]) + section)
+        write_integrity(folder)
         write_worker(folder)
     return folder
 
@@ -2512,6 +2570,9 @@ class BrowserFloorTest(unittest.TestCase):
         site = copy_site(os.path.join(self.folder, str(len(os.listdir(self.folder)))))
         os.remove(os.path.join(site, 'sw.js'))  # nothing kept between the cases
         change(site)
+        # The page's digests are those of the changed files: the engine, not
+        # the digest, refuses them (IntegrityTest has files index.html does not name).
+        write_integrity(site)
         with PageServer(site) as server:
             self.browser.driver.get(server.url)
             self.browser.wait_for('return document.querySelector(".notice") !== null', 20)
@@ -2613,6 +2674,79 @@ class ModulesTest(unittest.TestCase):
         self.assertEqual(scripts, modules | {'main.js', 'notice.js', 'waiting.js', 'sporenie.js', 'sw.js'})
 
 
+class IntegrityTest(unittest.TestCase):
+    """A first visit (no offline copy yet, or plain HTTP where none is kept)
+    runs and applies only the files index.html gives the digests of."""
+
+    def test_every_script_module_and_style_sheet_carries_its_digest(self):
+        with PageServer(SITE) as server, urllib.request.urlopen(server.url) as response:
+            page = response.read().decode()
+        checked = set()
+        for tag, attributes in named_files(page):
+            rel, name = attributes.get('rel'), attributes['file']
+            with self.subTest(name):
+                if name == 'notice.js' or attributes.get('as') == 'font' or rel in ('manifest', 'icon',
+                                                                                     'apple-touch-icon'):
+                    # Opened from a file, notice.js must run to say so, and a browser
+                    # refuses a digest there; @font-face cannot carry one, and the
+                    # font's preload must match its request.
+                    self.assertNotIn('integrity', attributes)
+                    continue
+                self.assertTrue(tag == 'script' or rel in ('stylesheet', 'modulepreload')
+                                or (rel, attributes.get('as')) == ('preload', 'fetch'), attributes)
+                self.assertEqual(attributes.get('integrity'), integrity_of(os.path.join(SITE, name)))
+                checked.add(name)
+        self.assertTrue({'main.js', 'sporenie.js', 'waiting.js', 'sporenie.wasm', 'style.css', 'print.css',
+                         'tools.js', 'share.js'} <= checked, checked)
+        # An import carries no digest of its own: the import map gives each module's,
+        # before any module is fetched.
+        modules = {attributes['file'] for tag, attributes in named_files(page) if attributes.get('rel') == 'modulepreload'}
+        self.assertEqual(json.loads(import_map(page))['integrity'],
+                         {f'./{name}': integrity_of(os.path.join(SITE, name)) for name in modules})
+        self.assertLess(page.index('<script type="importmap">'), page.index('<link rel="modulepreload"'))
+
+    def test_a_changed_file_on_a_first_visit_does_not_run(self):
+        def appended(name, text):
+            def change(site):
+                with open(os.path.join(site, name), 'ab') as file:
+                    file.write(text)
+            return change
+
+        marked = b'\n;document.documentElement.setAttribute("data-changed", "yes");\n'
+        # Each change runs (or applies) as it is where nothing checks it: the
+        # module keeps computing with a section added that no engine reads.
+        cases = (
+            ('module', appended('tools.js', marked)),
+            ('first module', appended('main.js', marked)),
+            ('early clicks script', appended('waiting.js', marked)),
+            ('module loader', appended('sporenie.js', marked)),
+            ('style sheet', appended('style.css', b'\nhtml { --changed: yes; }\n')),
+            ('WebAssembly', appended('sporenie.wasm', bytes([0, 8, 7]) + b'changed')),
+        )
+        browser = Browser(ENGINE)
+        try:
+            for name, change in cases:
+                with self.subTest(name), tempfile.TemporaryDirectory(prefix='sporenie-site-') as folder:
+                    site = copy_site(folder)
+                    os.remove(os.path.join(site, 'sw.js'))  # a first visit: nothing kept
+                    change(site)
+                    with PageServer(site) as server:
+                        browser.driver.get(server.url)
+                        browser.wait_for('return document.querySelector(".notice") !== null', 20)
+                        # A click on "Prepočítaj" that might still wait runs into nothing.
+                        shown = browser.script("""
+                            const root = document.documentElement;
+                            return [document.querySelector('.notice').dataset.notice,
+                                    root.getAttribute('data-changed'),
+                                    getComputedStyle(root).getPropertyValue('--changed').trim(),
+                                    document.querySelectorAll('button, input, textarea, dialog').length];""")
+                        # The files arrived whole: they are of two builds, and a reload helps.
+                        self.assertEqual(shown, ['reload', None, '', 0])
+                        self.assertIsNone(browser.script('return document.documentElement.dataset.ready || null'))
+        finally:
+            browser.quit()
+
+
 class HugePasteTest(unittest.TestCase):
     """A paste too large for the module's memory ends in the error dialog like
     any other error, and the page goes on. The module here is built with room
@@ -2625,6 +2759,7 @@ class HugePasteTest(unittest.TestCase):
             site = copy_site(folder)
             for name in ('sporenie.js', 'sporenie.wasm'):
                 shutil.copy(os.path.join(module, name), os.path.join(site, name))
+            write_integrity(site)
             os.remove(os.path.join(site, 'sw.js'))
             with page_in_a_fresh_browser(site) as (_, browser):
                 outcomes = set()
