@@ -1,13 +1,15 @@
 #pragma once
 // Debian's Emscripten 3.1.6 comes with libc++ 13, which predates a few C++20
 // library parts the code uses: std::bit_cast (libc++ 14) and the range
-// algorithms std::ranges::count and count_if (libc++ 15). They are supplied here
+// algorithms std::ranges::count, count_if, all_of, any_of, none_of and find_if
+// (libc++ 15), each over a whole range. They are supplied here
 // the way later libc++ implements them, from the compiler's builtin and plain
 // loops. Force-included into every C++20 source of a WebAssembly build.
 #if __cplusplus >= 202002L && defined(__EMSCRIPTEN__)
 #include <bit>
 #include <cstddef>
 #include <functional>
+#include <iterator>
 #include <type_traits>
 #include <utility>
 
@@ -47,11 +49,46 @@ struct Count {
         return count;
     }
 };
+struct FindIf {
+    template <class Range, class Predicate, class Projection = Identity>
+    constexpr auto operator()(Range&& range, Predicate predicate, Projection projection = {}) const {
+        auto element = std::begin(range);
+        for (const auto end = std::end(range); element != end; ++element)
+            if (std::invoke(predicate, std::invoke(projection, *element))) break;
+        return element;
+    }
+};
+struct AnyOf {
+    template <class Range, class Predicate, class Projection = Identity>
+    constexpr bool operator()(Range&& range, Predicate predicate, Projection projection = {}) const {
+        for (auto&& element : range)
+            if (std::invoke(predicate, std::invoke(projection, element))) return true;
+        return false;
+    }
+};
+struct AllOf {
+    template <class Range, class Predicate, class Projection = Identity>
+    constexpr bool operator()(Range&& range, Predicate predicate, Projection projection = {}) const {
+        for (auto&& element : range)
+            if (!std::invoke(predicate, std::invoke(projection, element))) return false;
+        return true;
+    }
+};
+struct NoneOf {
+    template <class Range, class Predicate, class Projection = Identity>
+    constexpr bool operator()(Range&& range, Predicate predicate, Projection projection = {}) const {
+        return !AnyOf{}(range, predicate, projection);
+    }
+};
 }  // namespace sporenie_libcxx13
 
 namespace std::ranges {
 inline constexpr sporenie_libcxx13::CountIf count_if{};
 inline constexpr sporenie_libcxx13::Count count{};
+inline constexpr sporenie_libcxx13::FindIf find_if{};
+inline constexpr sporenie_libcxx13::AnyOf any_of{};
+inline constexpr sporenie_libcxx13::AllOf all_of{};
+inline constexpr sporenie_libcxx13::NoneOf none_of{};
 }  // namespace std::ranges
 #endif
 #endif
