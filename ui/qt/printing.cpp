@@ -4,6 +4,7 @@
 #include <QFontMetricsF>
 #include <QPainter>
 #include <QPdfWriter>
+#include <QPen>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <algorithm>
@@ -72,7 +73,10 @@ void DrawPage(QPainter& painter, const form::print::Document& document, const fo
         PaintChart(painter, form::chart::Layout(rows, area.width, area.height, ChartMeasure()));
         painter.restore();
     }
-    painter.setPen(Qt::black);
+    // Flat ends: the default square ones reach past the rule's ends into the paper's margin.
+    QPen rulePen(Qt::black);
+    rulePen.setCapStyle(Qt::FlatCap);
+    painter.setPen(rulePen);
     for (const form::print::Rule& rule : page.rules)
         painter.drawLine(QPointF(rule.from.x, rule.from.y), QPointF(rule.to.x, rule.to.y));
     for (std::size_t i = page.textsBeforeChart; i < page.texts.size(); ++i) DrawText(painter, page.texts[i]);

@@ -95,7 +95,10 @@ void DrawPage(HDC dc, const PageArea& area, const Scale& scale, PrintFonts& font
     const int saved = SaveDC(dc);
     SetBkMode(dc, TRANSPARENT);
     SetTextColor(dc, RGB(0, 0, 0));
-    const HPEN pen = CreatePen(PS_SOLID, std::max(1, scale.Height(1)), RGB(0, 0, 0));
+    // Flat ends: a round end would reach past the rule's ends into the paper's margin.
+    const LOGBRUSH ink{BS_SOLID, RGB(0, 0, 0), 0};
+    const HPEN pen =
+        ExtCreatePen(PS_GEOMETRIC | PS_SOLID | PS_ENDCAP_FLAT, static_cast<DWORD>(std::max(1, scale.Height(1))), &ink, 0, nullptr);
     SelectObject(dc, pen);
     // In reading order: the heading, the chart, the table, the footer.
     for (std::size_t i = 0; i < page.textsBeforeChart; ++i) PrintText(dc, scale, fonts, area.area, page.texts[i]);
