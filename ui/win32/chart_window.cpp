@@ -97,22 +97,8 @@ ChartWindow::~ChartWindow() {
 
 void ChartWindow::ShowBeside(HWND main) {
     if (frame_ == nullptr) return;
-    if (!IsWindowVisible(frame_) && !IsZoomed(frame_)) {
-        RECT mainFrame{};
-        GetWindowRect(main, &mainFrame);
-        POINT mainClient{0, 0};
-        ClientToScreen(main, &mainClient);
-        RECT own{};
-        GetWindowRect(frame_, &own);
-        const form::placement::Point at = form::placement::PlaceBesideMain(
-            {own.right - own.left, own.bottom - own.top}, ToPlacementRect(mainFrame), {mainClient.x, mainClient.y},
-            WorkAreaOf(mainFrame));
-        SetWindowPos(frame_, nullptr, at.x, at.y, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
-    }
     GetCursorPos(&pointer_);
-    ShowWindow(frame_, IsIconic(frame_) ? SW_RESTORE : SW_SHOW);
-    SetForegroundWindow(frame_);
-    SetActiveWindow(frame_);
+    ShowBesideMain(frame_, main);
     SetFocus(view_);
 }
 

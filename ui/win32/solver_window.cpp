@@ -285,21 +285,7 @@ void SolverWindow::Compute() {
 
 void SolverWindow::ShowBeside(HWND main) {
     if (frame_ == nullptr) return;
-    if (!IsWindowVisible(frame_) && !IsZoomed(frame_)) {
-        RECT mainFrame{};
-        GetWindowRect(main, &mainFrame);
-        POINT mainClient{0, 0};
-        ClientToScreen(main, &mainClient);
-        RECT own{};
-        GetWindowRect(frame_, &own);
-        const form::placement::Point at = form::placement::PlaceBesideMain(
-            {own.right - own.left, own.bottom - own.top}, ToPlacementRect(mainFrame), {mainClient.x, mainClient.y},
-            WorkAreaOf(mainFrame));
-        SetWindowPos(frame_, nullptr, at.x, at.y, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
-    }
-    ShowWindow(frame_, IsIconic(frame_) ? SW_RESTORE : SW_SHOW);
-    SetForegroundWindow(frame_);
-    SetActiveWindow(frame_);
+    ShowBesideMain(frame_, main);
     SetFocus(lastFocus_ != nullptr && IsWindow(lastFocus_) ? lastFocus_ : Field(FieldId::Sought));
 }
 

@@ -5,37 +5,16 @@
 
 #include <windows.h>
 
-// The imaging library's header wants the COM declarations first.
-#include <objidl.h>
-
-#include <gdiplus.h>
-
 #include <cstdio>
 #include <cstdlib>
 #include <string>
 
 #include "print_probes.h"
+#include "save_png.h"
 #include "schedule_click.h"
 #include "win32/printing.h"
 
-namespace {
-
-bool SavePng(HBITMAP bitmap, const std::wstring& path) {
-    // The PNG encoder of the imaging library.
-    static const CLSID kPngEncoder = {0x557cf406, 0x1a04, 0x11d3, {0x9a, 0x73, 0x00, 0x00, 0xf8, 0x1e, 0xf3, 0x2e}};
-    Gdiplus::GdiplusStartupInput input;
-    ULONG_PTR token = 0;
-    if (Gdiplus::GdiplusStartup(&token, &input, nullptr) != Gdiplus::Ok) return false;
-    bool saved = false;
-    {
-        Gdiplus::Bitmap image(bitmap, nullptr);
-        saved = image.Save(path.c_str(), &kPngEncoder, nullptr) == Gdiplus::Ok;
-    }
-    Gdiplus::GdiplusShutdown(token);
-    return saved;
-}
-
-}  // namespace
+using testing_support::SavePng;
 
 int main(int argc, char** argv) {
     if (argc < 2 || argc > 4) {

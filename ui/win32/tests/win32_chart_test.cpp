@@ -29,100 +29,30 @@
 #include "win32/context_menus.h"
 #include "win32/tform1_win32.h"
 #include "win32/utf.h"
+#include "owned_window_probes.h"
 #include "window_probes.h"
 
 namespace {
 
 using form::ControlId;
 using testing_support::ClassOf;
+using testing_support::Entry;
+using testing_support::EntryCase;
+using testing_support::EventLog;
+using testing_support::ItemsOf;
+using testing_support::kCommaSettings;
+using testing_support::MenuItem;
 using testing_support::PlaceOf;
+using testing_support::PopupVisit;
 using testing_support::PrintTo;
+using testing_support::VisitPopup;
 using testing_support::WindowText;
-
-const core::FormatSettings kCommaSettings{",", "\u00A0"};
-constexpr UINT kGetMenuOfPopup = 0x01E1;  // MN_GETHMENU: the menu a popup window shows
-
-// A menu's items as the user sees them: text (empty for a separator) and whether enabled.
-struct MenuItem {
-    std::wstring text;
-    bool enabled;
-    UINT command;
-    bool operator==(const MenuItem&) const = default;
-};
-
-void PrintTo(const MenuItem& item, std::ostream* os) {
-    *os << '"' << win32::WideToUtf8(item.text) << (item.enabled ? "\" enabled" : "\" greyed");
-}
-
-std::vector<MenuItem> ItemsOf(HMENU menu) {
-    std::vector<MenuItem> items;
-    for (int i = 0; i < GetMenuItemCount(menu); ++i) {
-        wchar_t text[256] = {};
-        GetMenuStringW(menu, static_cast<UINT>(i), text, 256, MF_BYPOSITION);
-        const UINT state = GetMenuState(menu, static_cast<UINT>(i), MF_BYPOSITION);
-        items.push_back({text, (state & (MF_GRAYED | MF_DISABLED)) == 0, GetMenuItemID(menu, i)});
-    }
-    return items;
-}
 
 // Where an item stands in a menu's items, by its text; -1 if nowhere.
 int PositionOf(const std::vector<MenuItem>& items, const std::wstring& text) {
     for (std::size_t i = 0; i < items.size(); ++i)
         if (items[i].text == text) return static_cast<int>(i);
     return -1;
-}
-
-// ---------------------------------------------------------------- a popup menu, seen from inside its loop
-
-// What a test does with the real popup menu once it is shown: looked at, then
-// answered with an item's mnemonic typed into it, or dismissed. A menu that the
-// key left open is dismissed a second later, so that a failing test ends.
-struct PopupVisit {
-    std::optional<wchar_t> key;  // the mnemonic that chooses an item; none dismisses the menu
-    bool seen = false;
-    bool leftOpen = false;
-    std::vector<MenuItem> items;
-    RECT place{};
-    int ticks = 0;
-};
-PopupVisit* g_popup = nullptr;
-
-BOOL CALLBACK FindPopup(HWND window, LPARAM found) {
-    if (ClassOf(window) != L"#32768" || !IsWindowVisible(window)) return TRUE;
-    *reinterpret_cast<HWND*>(found) = window;
-    return FALSE;
-}
-
-void CALLBACK TickPopup(HWND, UINT, UINT_PTR, DWORD) {
-    if (g_popup == nullptr) return;
-    PopupVisit& visit = *g_popup;
-    HWND popup = nullptr;
-    EnumWindows(FindPopup, reinterpret_cast<LPARAM>(&popup));
-    if (popup == nullptr) return;
-    if (visit.seen) {
-        if (++visit.ticks == 20) {
-            visit.leftOpen = true;
-            EndMenu();
-        }
-        return;
-    }
-    visit.seen = true;
-    visit.items = ItemsOf(reinterpret_cast<HMENU>(SendMessageW(popup, kGetMenuOfPopup, 0, 0)));
-    GetWindowRect(popup, &visit.place);
-    if (visit.key)
-        PostMessageW(popup, WM_CHAR, *visit.key, 1);
-    else
-        EndMenu();
-}
-
-// Runs open (which shows a popup menu and returns when it is closed) with the visit armed.
-void VisitPopup(PopupVisit& visit, const std::function<void()>& open) {
-    g_popup = &visit;
-    const UINT_PTR timer = SetTimer(nullptr, 0, 50, TickPopup);
-    open();
-    KillTimer(nullptr, timer);
-    g_popup = nullptr;
-    EXPECT_FALSE(visit.leftOpen) << "the key chose nothing";
 }
 
 // ---------------------------------------------------------------- the save dialog, answered from inside it
@@ -158,14 +88,6 @@ void CALLBACK TickSave(HWND, UINT, UINT_PTR timer, DWORD) {
     visit.offeredName = WindowText(name);
     SetWindowTextW(name, visit.path.c_str());
     PostMessageW(dialog, WM_COMMAND, MAKEWPARAM(IDOK, BN_CLICKED), reinterpret_cast<LPARAM>(GetDlgItem(dialog, IDOK)));
-}
-
-// ---------------------------------------------------------------- accessibility events
-
-std::vector<std::pair<DWORD, HWND>>* g_events = nullptr;
-
-void CALLBACK NoteEvent(HWINEVENTHOOK, DWORD event, HWND window, LONG object, LONG child, DWORD, DWORD) {
-    if (g_events != nullptr && object == OBJID_CLIENT && child == CHILDID_SELF) g_events->push_back({event, window});
 }
 
 // ---------------------------------------------------------------- the imaging library for reading PNG files
@@ -230,6 +152,41 @@ std::pair<int, int> SeriesSeen(PixelAt pixel, int width, int height, const form:
     return {found, samples};
 }
 
+// A bitmap of 32-bit pixels, top row first, selected into a memory DC to draw on.
+class Canvas {
+public:
+    Canvas(int width, int height) : width_(width), dc_(CreateCompatibleDC(nullptr)) {
+        BITMAPINFO info{};
+        info.bmiHeader = {sizeof(BITMAPINFOHEADER), width, -height, 1, 32, BI_RGB, 0, 0, 0, 0, 0};
+        bitmap_ = CreateDIBSection(dc_, &info, DIB_RGB_COLORS, &bits_, nullptr, 0);
+        if (bitmap_ != nullptr) old_ = SelectObject(dc_, bitmap_);
+    }
+    Canvas(const Canvas&) = delete;
+    Canvas& operator=(const Canvas&) = delete;
+    ~Canvas() {
+        if (bitmap_ != nullptr) {
+            SelectObject(dc_, old_);
+            DeleteObject(bitmap_);
+        }
+        DeleteDC(dc_);
+    }
+
+    bool Made() const { return bitmap_ != nullptr; }
+    HDC Dc() const { return dc_; }
+    // What was drawn at (x, y), once GdiFlush has run.
+    COLORREF Pixel(int x, int y) const {
+        const std::uint32_t bgra = static_cast<const std::uint32_t*>(bits_)[y * width_ + x];
+        return RGB((bgra >> 16) & 0xFF, (bgra >> 8) & 0xFF, bgra & 0xFF);
+    }
+
+private:
+    int width_;
+    HDC dc_;
+    HBITMAP bitmap_ = nullptr;
+    HGDIOBJ old_ = nullptr;
+    void* bits_ = nullptr;
+};
+
 // A folder of this test's own, removed with everything in it.
 class TemporaryFolder {
 public:
@@ -257,32 +214,9 @@ private:
 
 // ---------------------------------------------------------------- the fixture
 
-class ChartTest : public testing_support::Form1Fixture {
+class ChartTest : public testing_support::OwnedWindowFixture {
 protected:
-    void SetUp() override {
-        form::Surroundings surroundings = win32::UserSurroundings();
-        surroundings.readFormatSettings = [] { return kCommaSettings; };
-        const auto showDialog = [this](const win32::DialogRequest& request) {
-            dialogs_.push_back(request.text);
-            return form::Outcome::GoOn;
-        };
-        Open(std::move(surroundings), showDialog, win32::ReadMessageFont);
-    }
-
     win32::ChartWindow* Chart() const { return form_->Chart(); }
-
-    // A key pressed on target with the given modifiers held, through the event loop.
-    void PressOn(HWND target, WPARAM key, std::initializer_list<int> held = {}, bool system = false) {
-        BYTE keys[256] = {};
-        GetKeyboardState(keys);
-        for (const int modifier : held) keys[modifier] = 0x80;
-        SetKeyboardState(keys);
-        PostMessageW(target, system ? WM_SYSKEYDOWN : WM_KEYDOWN, key, 1);
-        PostMessageW(target, system ? WM_SYSKEYUP : WM_KEYUP, key, 0xC0000001);
-        Pump();
-        for (const int modifier : held) keys[modifier] = 0;
-        SetKeyboardState(keys);
-    }
 
     void Click(ControlId button) {
         SendMessageW(Control(button), BM_CLICK, 0, 0);
@@ -299,20 +233,6 @@ protected:
         return lines;
     }
 
-    // Memo1's menu opened with a right click in its middle, looked at, then answered.
-    PopupVisit RightClickMemo1(std::optional<wchar_t> key) {
-        RECT box{};
-        GetWindowRect(Control(ControlId::Memo1), &box);
-        const POINT middle{(box.left + box.right) / 2, (box.top + box.bottom) / 2};
-        PopupVisit visit{key};
-        VisitPopup(visit, [&] {
-            SendMessageW(Control(ControlId::Memo1), WM_CONTEXTMENU, reinterpret_cast<WPARAM>(Control(ControlId::Memo1)),
-                         MAKELPARAM(middle.x, middle.y));
-        });
-        Pump();
-        return visit;
-    }
-
     win32::ChartWindow& OpenedChart() {
         form_->OpenChart();
         Pump();
@@ -322,43 +242,25 @@ protected:
     void Keys(win32::ChartWindow& chart, std::initializer_list<WPARAM> keys) {
         for (const WPARAM key : keys) PressOn(chart.View(), key);
     }
-
-    std::vector<std::wstring> dialogs_;
 };
 
 // ---------------------------------------------------------------- where it opens
 
-struct EntryCase {
-    const char* name;
-    void (*open)(ChartTest& test);
-};
-
 class ChartEntries : public ChartTest, public testing::WithParamInterface<EntryCase> {
 public:
-    void OpenByMenuItem() {
-        const PopupVisit visit = RightClickMemo1(L'g');
-        EXPECT_TRUE(visit.seen);
-    }
-    void OpenByKey() {
-        SetFocus(Control(ControlId::Memo1));
-        PressOn(Control(ControlId::Memo1), 'G', {VK_CONTROL});
-    }
-    void OpenBySystemMenu() {
-        PostMessageW(Window(), WM_SYSCOMMAND, win32::kOpenChartCommand, 0);
-        Pump();
-    }
+    void Open() { OpenThrough(GetParam().entry, {L'g', 'G', win32::kOpenChartCommand}); }
 };
 
 const EntryCase kEntries[] = {
-    {"memo1_context_menu_item", [](ChartTest& t) { static_cast<ChartEntries&>(t).OpenByMenuItem(); }},
-    {"ctrl_g_in_memo1", [](ChartTest& t) { static_cast<ChartEntries&>(t).OpenByKey(); }},
-    {"system_menu_item", [](ChartTest& t) { static_cast<ChartEntries&>(t).OpenBySystemMenu(); }},
+    {"memo1_context_menu_item", Entry::Memo1MenuItem},
+    {"ctrl_g_in_memo1", Entry::CtrlKeyInMemo1},
+    {"system_menu_item", Entry::SystemMenuItem},
 };
 
 TEST_P(ChartEntries, OpenTheChartBesideTheMainWindowNotModal) {
     Click(ControlId::Button1);
     ASSERT_EQ(Chart(), nullptr);
-    GetParam().open(*this);
+    Open();
     ASSERT_NE(Chart(), nullptr);
     const HWND frame = Chart()->Handle();
     EXPECT_TRUE(IsWindowVisible(frame));
@@ -368,26 +270,10 @@ TEST_P(ChartEntries, OpenTheChartBesideTheMainWindowNotModal) {
     EXPECT_EQ(GetFocus(), Chart()->View());
     EXPECT_EQ(Chart()->Picture().periods, 60u);
 
-    RECT main{};
-    GetWindowRect(Window(), &main);
-    RECT chart{};
-    GetWindowRect(frame, &chart);
-    MONITORINFO monitor{};
-    monitor.cbSize = sizeof monitor;
-    GetMonitorInfoW(MonitorFromWindow(Window(), MONITOR_DEFAULTTONEAREST), &monitor);
-    // Where it goes on screens of other sizes, win32_placement_test tells.
-    const bool roomOnTheRight = main.right + 8 + (chart.right - chart.left) <= monitor.rcWork.right;
-    if (roomOnTheRight) {
-        EXPECT_EQ(chart.left, main.right + 8) << "beside the main window";
-        EXPECT_EQ(chart.top, main.top);
-    }
-    EXPECT_GE(chart.left, monitor.rcWork.left);
-    EXPECT_GE(chart.top, monitor.rcWork.top);
-    EXPECT_LE(chart.right, monitor.rcWork.right);
-    EXPECT_LE(chart.bottom, monitor.rcWork.bottom);
+    ExpectBesideTheMainWindow(frame);
 
     // Once more: the same window, raised.
-    GetParam().open(*this);
+    Open();
     EXPECT_EQ(Chart()->Handle(), frame);
 }
 
@@ -568,21 +454,11 @@ TEST_F(ChartTest, ShowsTheLastBalanceAtTheEndOfTheTopSeries) {
     // the geometry puts the last point, nothing of it in the plot's far corner.
     constexpr int kWidth = 800;
     constexpr int kHeight = 500;
-    BITMAPINFO info{};
-    info.bmiHeader = {sizeof(BITMAPINFOHEADER), kWidth, -kHeight, 1, 32, BI_RGB, 0, 0, 0, 0, 0};
-    void* bits = nullptr;
-    const HDC dc = CreateCompatibleDC(nullptr);
-    const HBITMAP bitmap = CreateDIBSection(dc, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
-    ASSERT_NE(bitmap, nullptr);
-    const HGDIOBJ old = SelectObject(dc, bitmap);
-    const RECT area{0, 0, kWidth, kHeight};
-    win32::DrawChart(dc, area, form_->Schedule());
+    const Canvas canvas(kWidth, kHeight);
+    ASSERT_TRUE(canvas.Made());
+    win32::DrawChart(canvas.Dc(), RECT{0, 0, kWidth, kHeight}, form_->Schedule());
     GdiFlush();
-    const auto* pixels = static_cast<const std::uint32_t*>(bits);
-    const auto pixel = [&](int x, int y) {
-        const std::uint32_t bgra = pixels[y * kWidth + x];
-        return RGB((bgra >> 16) & 0xFF, (bgra >> 8) & 0xFF, bgra & 0xFF);
-    };
+    const auto pixel = [&](int x, int y) { return canvas.Pixel(x, y); };
     const form::chart::Picture drawn = form::chart::Layout(form_->Schedule(), kWidth, kHeight, win32::ChartMeasure());
     const form::chart::Point last = Series(drawn, form::chart::Ink::Balance).points.back();
     EXPECT_TRUE(ColourNear(pixel, kWidth, kHeight, last.x - 2, last.y, form::chart::Colour(form::chart::Ink::Balance)));
@@ -590,9 +466,6 @@ TEST_F(ChartTest, ShowsTheLastBalanceAtTheEndOfTheTopSeries) {
     EXPECT_GE(found, samples * 9 / 10) << found << " of " << samples;
     EXPECT_FALSE(ColourNear(pixel, kWidth, kHeight, drawn.plot.Right() - 10, drawn.plot.Bottom() - 10,
                             form::chart::Colour(form::chart::Ink::Balance)));
-    SelectObject(dc, old);
-    DeleteObject(bitmap);
-    DeleteDC(dc);
 }
 
 // ---------------------------------------------------------------- the texts' font
@@ -617,16 +490,10 @@ TEST_P(ChartFonts, DrawEveryTextInSomeInstalledFamily) {
     Click(ControlId::Button1);
     constexpr int kWidth = 800;
     constexpr int kHeight = 500;
-    BITMAPINFO info{};
-    info.bmiHeader = {sizeof(BITMAPINFOHEADER), kWidth, -kHeight, 1, 32, BI_RGB, 0, 0, 0, 0, 0};
-    void* bits = nullptr;
-    const HDC dc = CreateCompatibleDC(nullptr);
-    const HBITMAP bitmap = CreateDIBSection(dc, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
-    ASSERT_NE(bitmap, nullptr);
-    const HGDIOBJ old = SelectObject(dc, bitmap);
-    win32::DrawChart(dc, RECT{0, 0, kWidth, kHeight}, form_->Schedule(), GetParam().family);
+    const Canvas canvas(kWidth, kHeight);
+    ASSERT_TRUE(canvas.Made());
+    win32::DrawChart(canvas.Dc(), RECT{0, 0, kWidth, kHeight}, form_->Schedule(), GetParam().family);
     GdiFlush();
-    const auto* pixels = static_cast<const std::uint32_t*>(bits);
     const form::chart::Picture drawn =
         form::chart::Layout(form_->Schedule(), kWidth, kHeight, win32::ChartMeasure(GetParam().family));
     // Every text clear of the axes' lines (all but the period labels) has ink in its box.
@@ -638,16 +505,13 @@ TEST_P(ChartFonts, DrawEveryTextInSomeInstalledFamily) {
         int dark = 0;
         for (int y = std::max(0, static_cast<int>(t.box.top)); y < std::min<double>(kHeight, t.box.Bottom()); ++y)
             for (int x = std::max(0, static_cast<int>(t.box.left)); x < std::min<double>(kWidth, t.box.Right()); ++x) {
-                const std::uint32_t bgra = pixels[y * kWidth + x];
-                dark += ((bgra >> 16) & 0xFF) < 110 && ((bgra >> 8) & 0xFF) < 110 && (bgra & 0xFF) < 110 ? 1 : 0;
+                const COLORREF c = canvas.Pixel(x, y);
+                dark += GetRValue(c) < 110 && GetGValue(c) < 110 && GetBValue(c) < 110 ? 1 : 0;
             }
         EXPECT_GE(dark, 3);
         ++checked;
     }
     EXPECT_GE(checked, 8);
-    SelectObject(dc, old);
-    DeleteObject(bitmap);
-    DeleteDC(dc);
 }
 
 INSTANTIATE_TEST_SUITE_P(Families, ChartFonts, testing::ValuesIn(kFontCases),
@@ -786,14 +650,10 @@ TEST_P(ChartCursor, AnswersTheKeysWithTheReadout) {
     Click(ControlId::Button1);
     win32::ChartWindow& chart = OpenedChart();
     EXPECT_EQ(chart.Readout(), "");
-    std::vector<std::pair<DWORD, HWND>> events;
-    g_events = &events;
-    const HWINEVENTHOOK hook = SetWinEventHook(EVENT_OBJECT_VALUECHANGE, EVENT_OBJECT_VALUECHANGE, nullptr, NoteEvent,
-                                               GetCurrentProcessId(), 0, WINEVENT_OUTOFCONTEXT);
+    EventLog log(EVENT_OBJECT_VALUECHANGE, EVENT_OBJECT_VALUECHANGE);
     for (const WPARAM key : GetParam().keys) PressOn(chart.View(), key);
     Pump();
-    UnhookWinEvent(hook);
-    g_events = nullptr;
+    const auto& events = log.Stop();
     EXPECT_EQ(chart.Readout(), GetParam().readout);
     ASSERT_TRUE(chart.Cursor());
 
@@ -829,16 +689,12 @@ TEST_F(ChartTest, CarriesItsAccessibleNameDescriptionAndReadout) {
                                          reinterpret_cast<void**>(&accessible)),
               S_OK);
     ASSERT_NE(accessible, nullptr);
+    const auto text = [&](HRESULT (STDMETHODCALLTYPE IAccessible::*get)(VARIANT, BSTR*)) {
+        return testing_support::AccessibleText(accessible, get);
+    };
     VARIANT self{};
     self.vt = VT_I4;
     self.lVal = CHILDID_SELF;
-    const auto text = [&](HRESULT (STDMETHODCALLTYPE IAccessible::*get)(VARIANT, BSTR*)) {
-        BSTR value = nullptr;
-        (accessible->*get)(self, &value);
-        std::wstring result = value != nullptr ? std::wstring(value, SysStringLen(value)) : L"<none>";
-        SysFreeString(value);
-        return win32::WideToUtf8(result);
-    };
     EXPECT_EQ(text(&IAccessible::get_accName), "Graf sporenia");
     EXPECT_EQ(text(&IAccessible::get_accDescription),
               "Našetrená a vložená suma po každom z 60 období. "

@@ -19,6 +19,7 @@
 #include "win32/solver_window.h"
 #include "win32/tform1_win32.h"
 #include "win32/utf.h"
+#include "owned_window_probes.h"
 #include "window_probes.h"
 
 namespace {
@@ -27,54 +28,19 @@ using form::ControlId;
 using form::solver::FieldId;
 using form::solver::FieldKind;
 using form::solver::kSolverFields;
+using testing_support::AccessibleText;
 using testing_support::ClassOf;
+using testing_support::Entry;
+using testing_support::EntryCase;
+using testing_support::EventLog;
+using testing_support::kCommaSettings;
 using testing_support::PlaceOf;
 using testing_support::PrintTo;
 using testing_support::WindowText;
 
-const core::FormatSettings kCommaSettings{",", "\u00A0"};
-constexpr UINT kGetMenuOfPopup = 0x01E1;  // MN_GETHMENU: the menu a popup window shows
-
 std::wstring W(std::string_view text) { return win32::Utf8ToWide(text); }
 
-// ---------------------------------------------------------------- a popup menu, answered from inside its loop
-
-// The key typed into the next popup menu shown; whether one was seen.
-struct PopupVisit {
-    wchar_t key;
-    bool seen = false;
-};
-PopupVisit* g_popup = nullptr;
-
-BOOL CALLBACK FindPopup(HWND window, LPARAM found) {
-    if (ClassOf(window) != L"#32768" || !IsWindowVisible(window)) return TRUE;
-    *reinterpret_cast<HWND*>(found) = window;
-    return FALSE;
-}
-
-void CALLBACK TickPopup(HWND, UINT, UINT_PTR, DWORD) {
-    if (g_popup == nullptr || g_popup->seen) {
-        if (g_popup != nullptr) EndMenu();  // the key chose nothing: end the test's wait
-        return;
-    }
-    HWND popup = nullptr;
-    EnumWindows(FindPopup, reinterpret_cast<LPARAM>(&popup));
-    if (popup == nullptr) return;
-    g_popup->seen = true;
-    PostMessageW(popup, WM_CHAR, g_popup->key, 1);
-}
-
-// ---------------------------------------------------------------- accessibility events
-
-struct Event {
-    DWORD event;
-    HWND window;
-};
-std::vector<Event>* g_events = nullptr;
-
-void CALLBACK NoteEvent(HWINEVENTHOOK, DWORD event, HWND window, LONG object, LONG child, DWORD, DWORD) {
-    if (g_events != nullptr && object == OBJID_CLIENT && child == CHILDID_SELF) g_events->push_back({event, window});
-}
+// ---------------------------------------------------------------- accessibility
 
 // What a screen reader asks of a window's accessible object: its name and value.
 struct Spoken {
@@ -88,37 +54,22 @@ Spoken AccessibleTexts(HWND window) {
                                    reinterpret_cast<void**>(&accessible)) != S_OK ||
         accessible == nullptr)
         return {"<no object>", "<no object>"};
-    VARIANT self{};
-    self.vt = VT_I4;
-    self.lVal = CHILDID_SELF;
-    const auto text = [&](HRESULT (STDMETHODCALLTYPE IAccessible::*get)(VARIANT, BSTR*)) {
-        BSTR value = nullptr;
-        (accessible->*get)(self, &value);
-        std::wstring result = value != nullptr ? std::wstring(value, SysStringLen(value)) : L"<none>";
-        SysFreeString(value);
-        return win32::WideToUtf8(result);
-    };
-    Spoken spoken{text(&IAccessible::get_accName), text(&IAccessible::get_accValue)};
+    Spoken spoken{AccessibleText(accessible, &IAccessible::get_accName),
+                  AccessibleText(accessible, &IAccessible::get_accValue)};
     accessible->Release();
     return spoken;
 }
 
 // ---------------------------------------------------------------- the fixture
 
-class SolverTest : public testing_support::Form1Fixture {
+class SolverTest : public testing_support::OwnedWindowFixture {
 protected:
     void SetUp() override {
         comStarted_ = SUCCEEDED(CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED));
-        form::Surroundings surroundings = win32::UserSurroundings();
-        surroundings.readFormatSettings = [] { return kCommaSettings; };
-        const auto showDialog = [this](const win32::DialogRequest& request) {
-            dialogs_.push_back(request.text);
-            return form::Outcome::GoOn;
-        };
-        Open(std::move(surroundings), showDialog, win32::ReadMessageFont);
+        OwnedWindowFixture::SetUp();
     }
     void TearDown() override {
-        Form1Fixture::TearDown();
+        OwnedWindowFixture::TearDown();
         if (comStarted_) CoUninitialize();
     }
 
@@ -129,19 +80,6 @@ protected:
         form_->OpenSolver();
         Pump();
         return *Solver();
-    }
-
-    // A key pressed on target with the given modifiers held, through the event loop.
-    void PressOn(HWND target, WPARAM key, std::initializer_list<int> held = {}) {
-        BYTE keys[256] = {};
-        GetKeyboardState(keys);
-        for (const int modifier : held) keys[modifier] = 0x80;
-        SetKeyboardState(keys);
-        PostMessageW(target, WM_KEYDOWN, key, 1);
-        PostMessageW(target, WM_KEYUP, key, 0xC0000001);
-        Pump();
-        for (const int modifier : held) keys[modifier] = 0;
-        SetKeyboardState(keys);
     }
 
     void Type(FieldId id, const wchar_t* text) { SetWindowTextW(SolverField(id), text); }
@@ -164,51 +102,24 @@ protected:
     }
 
     bool comStarted_ = false;
-    std::vector<std::wstring> dialogs_;
 };
 
 // ---------------------------------------------------------------- where it opens, and with what
 
-struct EntryCase {
-    const char* name;
-    void (*open)(SolverTest& test);
-};
-
 class SolverEntries : public SolverTest, public testing::WithParamInterface<EntryCase> {
 public:
-    void OpenByMenuItem() {
-        const HWND memo1 = Control(ControlId::Memo1);
-        RECT box{};
-        GetWindowRect(memo1, &box);
-        PopupVisit visit{L'\u00FA'};  // ú, the item's access key
-        g_popup = &visit;
-        const UINT_PTR timer = SetTimer(nullptr, 0, 50, TickPopup);
-        SendMessageW(memo1, WM_CONTEXTMENU, reinterpret_cast<WPARAM>(memo1),
-                     MAKELPARAM((box.left + box.right) / 2, (box.top + box.bottom) / 2));
-        KillTimer(nullptr, timer);
-        g_popup = nullptr;
-        Pump();
-        EXPECT_TRUE(visit.seen);
-    }
-    void OpenByKey() {
-        SetFocus(Control(ControlId::Memo1));
-        PressOn(Control(ControlId::Memo1), 'U', {VK_CONTROL});
-    }
-    void OpenBySystemMenu() {
-        PostMessageW(Window(), WM_SYSCOMMAND, win32::kOpenSolverCommand, 0);
-        Pump();
-    }
+    void Open() { OpenThrough(GetParam().entry, {L'\u00FA', 'U', win32::kOpenSolverCommand}); }  // ú, the item's access key
 };
 
 const EntryCase kEntries[] = {
-    {"memo1_context_menu_item", [](SolverTest& t) { static_cast<SolverEntries&>(t).OpenByMenuItem(); }},
-    {"ctrl_u_in_memo1", [](SolverTest& t) { static_cast<SolverEntries&>(t).OpenByKey(); }},
-    {"system_menu_item", [](SolverTest& t) { static_cast<SolverEntries&>(t).OpenBySystemMenu(); }},
+    {"memo1_context_menu_item", Entry::Memo1MenuItem},
+    {"ctrl_u_in_memo1", Entry::CtrlKeyInMemo1},
+    {"system_menu_item", Entry::SystemMenuItem},
 };
 
 TEST_P(SolverEntries, OpenTheSolverBesideTheMainWindowWithItsInputs) {
     ASSERT_EQ(Solver(), nullptr);
-    GetParam().open(*this);
+    Open();
     ASSERT_NE(Solver(), nullptr);
     const HWND frame = Solver()->Handle();
     EXPECT_TRUE(IsWindowVisible(frame));
@@ -229,25 +140,11 @@ TEST_P(SolverEntries, OpenTheSolverBesideTheMainWindowWithItsInputs) {
     EXPECT_EQ(TextOf(FieldId::Count), L"60");
     EXPECT_EQ(TextOf(FieldId::Goal), L"");
 
-    RECT main{};
-    GetWindowRect(Window(), &main);
-    RECT own{};
-    GetWindowRect(frame, &own);
-    MONITORINFO monitor{};
-    monitor.cbSize = sizeof monitor;
-    GetMonitorInfoW(MonitorFromWindow(Window(), MONITOR_DEFAULTTONEAREST), &monitor);
-    if (main.right + 8 + (own.right - own.left) <= monitor.rcWork.right) {
-        EXPECT_EQ(own.left, main.right + 8) << "beside the main window";
-        EXPECT_EQ(own.top, main.top);
-    }
-    EXPECT_GE(own.left, monitor.rcWork.left);
-    EXPECT_GE(own.top, monitor.rcWork.top);
-    EXPECT_LE(own.right, monitor.rcWork.right);
-    EXPECT_LE(own.bottom, monitor.rcWork.bottom);
+    ExpectBesideTheMainWindow(frame);
 
     // Once more while shown: the same window, raised, what was typed in it kept.
     Type(FieldId::Deposit, L"50");
-    GetParam().open(*this);
+    Open();
     EXPECT_EQ(Solver()->Handle(), frame);
     EXPECT_EQ(TextOf(FieldId::Deposit), L"50");
     EXPECT_TRUE(dialogs_.empty());
@@ -432,21 +329,17 @@ TEST_P(SolverBadInput, ShowsItsMessageUnderTheButtonAndNoDialog) {
     PressOn(SolverField(FieldId::Deposit), VK_RETURN);
     ASSERT_EQ(TextOf(FieldId::Goal), L"7828,93");
     Type(c.field, c.typed);
-    std::vector<Event> events;
-    g_events = &events;
-    const HWINEVENTHOOK hook = SetWinEventHook(EVENT_OBJECT_NAMECHANGE, EVENT_OBJECT_VALUECHANGE, nullptr, NoteEvent,
-                                               GetCurrentProcessId(), 0, WINEVENT_OUTOFCONTEXT);
+    EventLog log(EVENT_OBJECT_NAMECHANGE, EVENT_OBJECT_VALUECHANGE);
     PressOn(SolverField(c.field), VK_RETURN);
     Pump();
-    UnhookWinEvent(hook);
-    g_events = nullptr;
+    const auto& events = log.Stop();
     EXPECT_EQ(win32::WideToUtf8(TextOf(FieldId::Message)), c.message);
     EXPECT_EQ(TextOf(FieldId::Goal), L"") << "no answer stands where there is none";
     EXPECT_EQ(TextOf(FieldId::Working), L"");
     EXPECT_TRUE(dialogs_.empty());
     EXPECT_TRUE(IsWindowVisible(Solver()->Handle()));
     bool messageAnnounced = false;
-    for (const Event& e : events)
+    for (const auto& e : events)
         messageAnnounced |= e.event == EVENT_OBJECT_NAMECHANGE && e.window == SolverField(FieldId::Message);
     EXPECT_TRUE(messageAnnounced);
     EXPECT_EQ(AccessibleTexts(SolverField(FieldId::Message)).name, c.message) << "a screen reader reads it as typed";
@@ -478,16 +371,12 @@ TEST_F(SolverTest, EveryFieldFollowsItsCaptionsLabel) {
 
 TEST_F(SolverTest, AnnouncesTheAnswerAndTheWorkingAsChangesOfValue) {
     OpenedSolver();
-    std::vector<Event> events;
-    g_events = &events;
-    const HWINEVENTHOOK hook = SetWinEventHook(EVENT_OBJECT_NAMECHANGE, EVENT_OBJECT_VALUECHANGE, nullptr, NoteEvent,
-                                               GetCurrentProcessId(), 0, WINEVENT_OUTOFCONTEXT);
+    EventLog log(EVENT_OBJECT_NAMECHANGE, EVENT_OBJECT_VALUECHANGE);
     PressOn(SolverField(FieldId::Deposit), VK_RETURN);
     Pump();
-    UnhookWinEvent(hook);
-    g_events = nullptr;
+    const auto& events = log.Stop();
     const auto announced = [&](DWORD event, FieldId id) {
-        for (const Event& e : events)
+        for (const auto& e : events)
             if (e.event == event && e.window == SolverField(id)) return true;
         return false;
     };
