@@ -1002,6 +1002,59 @@ CHART_DRAWING = """
     };"""
 
 
+class NarrowProjectorTest(PageCase):
+    """A screen too low for the framed window and the buttons below it, and too
+    narrow for the block beside it: the buttons stay in view at its foot, and
+    scrolled down nothing of the window is under them."""
+
+    @classmethod
+    def setUpClass(cls):
+        cls.server = PageServer(SITE)
+        cls.browser = Browser(ENGINE, cls.languages, width=900, height=600)
+
+    def test_the_buttons_stay_at_the_foot_and_leave_the_window_free(self):
+        self.click('Button1')
+        self.script('scrollTo(0, 0)')
+        shown = self.script("""
+            const box = (e) => { const r = e.getBoundingClientRect(); return [r.left, r.top, r.right, r.bottom]; };
+            const client = document.querySelector('.client-area').getBoundingClientRect();
+            const place = (name) => {
+              const r = document.querySelector(`[data-control="${name}"]`).getBoundingClientRect();
+              return [r.left - client.left, r.top - client.top, r.width, r.height];
+            };
+            return {
+              viewport: [innerWidth, innerHeight],
+              window: box(document.querySelector('.window-frame')),
+              buttons: [...document.querySelectorAll('.tools-buttons button')].map(box),
+              places: [place('Edit1'), place('Button1'), place('Memo2')],
+              scrollWidth: document.documentElement.scrollWidth,
+              clientWidth: document.documentElement.clientWidth,
+            };""")
+        width, height = shown['viewport']
+        window = shown['window']
+        self.assertTrue(802 <= width < 1000, shown['viewport'])
+        self.assertLess(height, window[3] - window[1] + 8 + 12 + 28)  # too low for both, one below the other
+        self.assertEqual(len(shown['buttons']), 6)
+        for button in shown['buttons']:
+            self.assertLessEqual(button[3], height)  # in view
+        self.assertLessEqual(shown['scrollWidth'], shown['clientWidth'])
+        self.assertEqual(shown['places'], [[150, 240, 104, 21], [179, 347, 75, 25], [288, 496, 80, 21]])
+        # Scrolled down, every control of the window takes a click at its centre.
+        self.script('scrollTo(0, document.documentElement.scrollHeight)')
+        missed = self.script("""
+            return [...document.querySelectorAll('.client-area [data-control]')]
+              .filter((e) => !e.classList.contains('label'))
+              .filter((e) => {
+                const r = e.getBoundingClientRect();
+                const x = r.left + r.width / 2, y = r.top + r.height / 2;
+                if (y < 0) return false;  // above the screen, not under the buttons
+                const hit = document.elementFromPoint(x, y);
+                return !(hit && (hit === e || e.contains(hit)));
+              })
+              .map((e) => e.dataset.control);""")
+        self.assertEqual(missed, [])
+
+
 class ProjectorTest(PageCase):
     """A projector's 1280 x 720, where the browser's bars leave less than the
     framed window and the buttons below it need: the buttons stay in view."""
