@@ -15,8 +15,8 @@
 namespace win32 {
 namespace {
 
-// The member Field gives a field's window; a field's description is a Spec here.
-using Spec = form::solver::Field;
+// The member Field gives a field's window; a field's description is a FieldDescription here.
+using FieldDescription = form::solver::Field;
 using form::solver::FieldId;
 using form::solver::FieldKind;
 using form::solver::kSolverFields;
@@ -51,7 +51,7 @@ void RegisterFrameClass(WNDPROC frameProc) {
     RegisterClassExW(&frame);
 }
 
-bool IsRow(const Spec& field) { return field.kind == FieldKind::List || field.kind == FieldKind::Edit; }
+bool IsRow(const FieldDescription& field) { return field.kind == FieldKind::List || field.kind == FieldKind::Edit; }
 
 std::size_t IndexOf(FieldId id) { return static_cast<std::size_t>(id); }
 
@@ -88,7 +88,7 @@ SolverWindow::SolverWindow(std::function<core::FormatSettings()> readFormatSetti
     m.fieldHeight = FieldHeight(font_);
     m.lineHeight = down;
     m.fieldWidth = 16 * across;
-    for (const Spec& field : kSolverFields) {
+    for (const FieldDescription& field : kSolverFields) {
         if (IsRow(field)) m.labelWidth = std::max<int>(m.labelWidth, LabelSize(font_, Utf8ToWide(field.caption)).cx);
         if (!field.unit.empty()) m.unitWidth = std::max<int>(m.unitWidth, LabelSize(font_, Utf8ToWide(field.unit)).cx);
         // A list's field holds its longest item beside the arrow.
@@ -141,7 +141,7 @@ void SolverWindow::CreateFields() {
         SendMessageW(control, WM_SETFONT, reinterpret_cast<WPARAM>(font_), FALSE);
         return control;
     };
-    for (const Spec& field : kSolverFields) {
+    for (const FieldDescription& field : kSolverFields) {
         const std::size_t k = IndexOf(field.id);
         const int id = kFirstFieldId + static_cast<int>(k);
         const DWORD tabStop = field.tabOrder != form::solver::kNoTabStop ? WS_TABSTOP : 0;
@@ -186,7 +186,7 @@ void SolverWindow::Layout(int clientWidth, int clientHeight) {
     const int fieldX = m.marginX + m.labelWidth + m.gapX;
     const int fullWidth = clientWidth - 2 * m.marginX;
     int y = m.marginY;
-    for (const Spec& field : kSolverFields) {
+    for (const FieldDescription& field : kSolverFields) {
         const std::size_t k = IndexOf(field.id);
         if (!IsRow(field)) continue;
         const SIZE label = LabelSize(font_, Utf8ToWide(field.caption));
@@ -259,7 +259,7 @@ form::solver::Inputs SolverWindow::Read() const {
 // The sought value's field takes no typing; the others take it again.
 void SolverWindow::SoughtChanged() {
     const form::solver::Sought sought = Sought();
-    for (const Spec& field : kSolverFields)
+    for (const FieldDescription& field : kSolverFields)
         if (field.kind == FieldKind::Edit)
             SendMessageW(Field(field.id), EM_SETREADONLY, form::solver::IsReadOnly(field.id, sought) ? TRUE : FALSE, 0);
 }

@@ -32,9 +32,9 @@ def test_classes(source):
 def loaded_classes(path):
     """The classes of the tests unittest loads from the file, in its order."""
     sys.path.insert(0, os.path.dirname(os.path.abspath(path)))
-    spec = importlib.util.spec_from_file_location('tests_under_check', path)
-    module = importlib.util.module_from_spec(spec)
-    spec.loader.exec_module(module)
+    found = importlib.util.spec_from_file_location('tests_under_check', path)
+    module = importlib.util.module_from_spec(found)
+    found.loader.exec_module(module)
     names = []
     for suite in unittest.defaultTestLoader.loadTestsFromModule(module):
         for test in suite:
