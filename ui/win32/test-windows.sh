@@ -12,9 +12,11 @@ build_dir=${1:-"$here/../../build/windows"}
 
 work=$(mktemp -d)
 # A fresh Wine prefix of this run's own, quiet, without the Mono and Gecko
-# installers. The cleanup is set only now: `wineserver -k` without WINEPREFIX
-# would stop the server of the user's own prefix.
-export WINEPREFIX="$work/wine" WINEARCH=win64 WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
+# installers, and a home folder of its own: Wine links the user's Desktop and
+# Documents into $HOME, and what a test saves there must not reach the host's.
+# The cleanup is set only now: `wineserver -k` without WINEPREFIX would stop the
+# server of the user's own prefix.
+export HOME="$work/home" WINEPREFIX="$work/wine" WINEARCH=win64 WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
 # Each test that Wine killed at its start and that ran once more (cmake/wine-run.sh).
 export SPORENIE_WINE_RERUNS="$work/reruns"
 xvfb_pid=
@@ -49,7 +51,7 @@ step() {
   }
 }
 echo "Setting up Wine in $WINEPREFIX ..."
-mkdir -p "$WINEPREFIX"
+mkdir -p "$HOME" "$WINEPREFIX"
 # One server for the set-up and all test processes; it ends 10 s after its last
 # process, should this script be killed before its cleanup.
 step "wineserver -p10" wineserver -p10

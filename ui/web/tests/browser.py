@@ -293,6 +293,10 @@ class Browser:
             raise ValueError(f'unknown engine {engine}')
         self.engine = engine
         self._profile = tempfile.mkdtemp(prefix=f'sporenie-{engine}-')
+        # What the page hands to a download lands here, removed with the profile,
+        # never in the user's own Downloads.
+        self.downloads = os.path.join(self._profile, 'downloads')
+        os.mkdir(self.downloads)
         self._display = None
         self._service = None
         self._frame = None
@@ -302,6 +306,8 @@ class Browser:
             raise Unsupported("WebKitWebDriver cannot change what the page sees of the user's wishes")
         if engine == 'chromium':
             self.driver = self._chromium(languages, width, height, host_alias, page_load)
+            self.driver.execute_cdp_cmd('Browser.setDownloadBehavior',
+                                        {'behavior': 'allow', 'downloadPath': self.downloads})
             if media:
                 self.driver.execute_cdp_cmd('Emulation.setEmulatedMedia', {
                     'features': [{'name': name, 'value': value} for name, value in media.items()]})
@@ -313,7 +319,10 @@ class Browser:
             self.driver = self._webkit(languages, width, height, server.url if host_alias else None,
                                        'none' if self._wait_parsed else page_load)
         else:
-            prefs = {'network.dns.localDomains': host_alias} if host_alias else {}
+            prefs = {'browser.download.folderList': 2, 'browser.download.dir': self.downloads,
+                     'browser.download.useDownloadDir': True}
+            if host_alias:
+                prefs['network.dns.localDomains'] = host_alias
             # Firefox takes the user's wishes from its settings.
             if media.get('prefers-color-scheme') == 'dark':
                 prefs['ui.systemUsesDarkTheme'] = 1
@@ -344,7 +353,8 @@ class Browser:
         environment = dict(os.environ, DISPLAY=self._display.name, LOCPATH=locales, LANG=locale, LC_ALL=locale,
                            LANGUAGE=languages.replace('-', '_').replace(',', ':'), HOME=self._profile,
                            XDG_CACHE_HOME=os.path.join(self._profile, 'cache'),
-                           XDG_DATA_HOME=os.path.join(self._profile, 'data'), MESA_SHADER_CACHE_DISABLE='true')
+                           XDG_DATA_HOME=os.path.join(self._profile, 'data'),
+                           XDG_DOWNLOAD_DIR=self.downloads, MESA_SHADER_CACHE_DISABLE='true')
         environment.pop('WAYLAND_DISPLAY', None)
         if proxy:
             environment.update(http_proxy=proxy, no_proxy='127.0.0.1,localhost')

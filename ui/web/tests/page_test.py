@@ -1322,12 +1322,7 @@ class ExportTest(PageCase):
         self.assertEqual(self.script(disabled), [False, False, False])
 
     def test_the_csv_download_holds_every_row_and_total(self):
-        download = None
-        if ENGINE == 'chromium':
-            download = tempfile.mkdtemp(prefix='sporenie-download-')
-            self.addCleanup(shutil.rmtree, download, True)
-            self.browser.driver.execute_cdp_cmd('Page.setDownloadBehavior',
-                                                {'behavior': 'allow', 'downloadPath': download})
+        download = self.browser.downloads if ENGINE == 'chromium' else None
         self.click('Button1')
         file = self.browser.async_script(captured_file_script('csv-button'))
         self.assertEqual(file['name'], 'sporenie.csv')
