@@ -1,12 +1,12 @@
 #!/usr/bin/env bash
 # Builds the fuzzers with clang++ (the `fuzz` preset) into build/fuzz/ and runs
-# each target for SECONDS, one after the other on one core, starting from the
-# seed corpus in fuzz/corpus/<target>/. New inputs collect in
+# each target for SECONDS, one per core side by side (JOBS of them, all cores
+# unless set), starting from the seed corpus in fuzz/corpus/<target>/. New inputs collect in
 # build/fuzz/corpus/<target>/, a failing input lands in
 # build/fuzz/findings/<target>/ and the log in build/fuzz/logs/<target>.log.
 # Exits non-zero on any finding.
 #
-#   fuzz/run.sh SECONDS [TARGET...]     (targets: str_to_float str_to_int float_to_str savings aux_calculator extended)
+#   [JOBS=n] fuzz/run.sh SECONDS [TARGET...]     (every target the build has unless named)
 set -euo pipefail
 
 if [[ $# -lt 1 || ! $1 =~ ^[0-9]+$ ]]; then
@@ -16,24 +16,45 @@ fi
 seconds=$1
 shift
 targets=("$@")
-if [[ ${#targets[@]} -eq 0 ]]; then
-  targets=(str_to_float str_to_int float_to_str savings aux_calculator extended)
-fi
+jobs=${JOBS:-$(nproc)}
 
 root=$(cd "$(dirname "$0")/.." && pwd)
 build=$root/build/fuzz
 (cd "$root" && cmake --preset fuzz >/dev/null)
-cmake --build "$build" -j2 --target "${targets[@]/%/_fuzzer}"
+# The targets are the ones fuzz/CMakeLists.txt lists for this machine.
+if [[ ${#targets[@]} -eq 0 ]]; then
+  mapfile -t targets < <(cmake --build "$build" --target help | sed -n 's/^\.\.\. \(.*\)_fuzzer$/\1/p')
+fi
+cmake --build "$build" -j"$jobs" --target "${targets[@]/%/_fuzzer}"
+
+# One target's run; its log in build/fuzz/logs/<target>.log, its status in .status.
+fuzz_one() {
+  local target=$1 log=$build/logs/$1.log status=0
+  mkdir -p "$build/corpus/$target" "$build/findings/$target"
+  # A unit slower than 10 s counts as a hang; more than 2 GB of memory as a finding.
+  "$build/fuzz/${target}_fuzzer" "$build/corpus/$target" "$root/fuzz/corpus/$target" \
+    -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 -print_final_stats=1 \
+    -artifact_prefix="$build/findings/$target/" >"$log" 2>&1 || status=$?
+  echo "$status" >"$build/logs/$target.status"
+}
+
+mkdir -p "$build/logs"
+running=0
+for target in "${targets[@]}"; do
+  if ((running >= jobs)); then
+    wait -n || true
+    running=$((running - 1))
+  fi
+  fuzz_one "$target" &
+  running=$((running + 1))
+done
+wait
 
 failed=()
 for target in "${targets[@]}"; do
-  mkdir -p "$build/corpus/$target" "$build/findings/$target" "$build/logs"
   log=$build/logs/$target.log
   echo "== $target: ${seconds} s"
-  # A unit slower than 10 s counts as a hang; more than 2 GB of memory as a finding.
-  if "$build/fuzz/${target}_fuzzer" "$build/corpus/$target" "$root/fuzz/corpus/$target" \
-      -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 -print_final_stats=1 \
-      -artifact_prefix="$build/findings/$target/" >"$log" 2>&1; then
+  if [[ $(cat "$build/logs/$target.status") == 0 ]]; then
     grep -E '^#[0-9]+[[:space:]].*cov: ' "$log" | tail -1 || true
     grep -E '^(Done |stat::number_of_executed_units|stat::new_units_added|stat::peak_rss_mb)' "$log" || true
   else
