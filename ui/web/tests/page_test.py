@@ -1002,43 +1002,60 @@ CHART_DRAWING = """
     };"""
 
 
-class NarrowProjectorTest(PageCase):
-    """A screen too low for the framed window and the buttons below it, and too
-    narrow for the block beside it: the buttons stay in view at its foot, and
-    scrolled down nothing of the window is under them."""
+class ProjectorCase(PageCase):
+    """A screen of the page area WIDTH x HEIGHT, too low for the framed window
+    and the buttons below it: where the window and the buttons stand."""
+    WIDTH = HEIGHT = None
 
     @classmethod
     def setUpClass(cls):
         cls.server = PageServer(SITE)
-        cls.browser = Browser(ENGINE, cls.languages, width=900, height=600)
+        cls.browser = Browser(ENGINE, cls.languages, width=cls.WIDTH, height=cls.HEIGHT)
 
-    def test_the_buttons_stay_at_the_foot_and_leave_the_window_free(self):
-        self.click('Button1')
+    def shown(self):
+        """Scrolled to the top: the page area, the window's frame, the buttons and
+        the chart's panel (null while hidden) as [left, top, right, bottom], and
+        three controls' places in the window's client area."""
         self.script('scrollTo(0, 0)')
-        shown = self.script("""
+        return self.script("""
             const box = (e) => { const r = e.getBoundingClientRect(); return [r.left, r.top, r.right, r.bottom]; };
             const client = document.querySelector('.client-area').getBoundingClientRect();
             const place = (name) => {
               const r = document.querySelector(`[data-control="${name}"]`).getBoundingClientRect();
               return [r.left - client.left, r.top - client.top, r.width, r.height];
             };
+            const chart = document.getElementById('chart-panel');
             return {
               viewport: [innerWidth, innerHeight],
               window: box(document.querySelector('.window-frame')),
               buttons: [...document.querySelectorAll('.tools-buttons button')].map(box),
+              chart: chart.hidden ? null : box(chart),
               places: [place('Edit1'), place('Button1'), place('Memo2')],
               scrollWidth: document.documentElement.scrollWidth,
               clientWidth: document.documentElement.clientWidth,
             };""")
-        width, height = shown['viewport']
+
+    def check_window_whole_and_buttons_in_view(self, shown):
         window = shown['window']
-        self.assertTrue(802 <= width < 1000, shown['viewport'])
-        self.assertLess(height, window[3] - window[1] + 8 + 12 + 28)  # too low for both, one below the other
+        self.assertLess(shown['viewport'][1], window[3] - window[1] + 8 + 12 + 28)  # too low for both, one below the other
         self.assertEqual(len(shown['buttons']), 6)
         for button in shown['buttons']:
-            self.assertLessEqual(button[3], height)  # in view
-        self.assertLessEqual(shown['scrollWidth'], shown['clientWidth'])
+            self.assertLessEqual(button[3], shown['viewport'][1])  # in view
+        self.assertLessEqual(shown['scrollWidth'], shown['clientWidth'])  # nothing to scroll sideways
         self.assertEqual(shown['places'], [[150, 240, 104, 21], [179, 347, 75, 25], [288, 496, 80, 21]])
+
+
+class NarrowProjectorTest(ProjectorCase):
+    """Too narrow for the block beside the window as well: the buttons stay in
+    view at the screen's foot, and scrolled down nothing of the window is under
+    them."""
+    WIDTH, HEIGHT = 900, 600
+
+    def test_the_buttons_stay_at_the_foot_and_leave_the_window_free(self):
+        self.click('Button1')
+        shown = self.shown()
+        self.assertTrue(802 <= shown['viewport'][0] < 1000, shown['viewport'])
+        self.check_window_whole_and_buttons_in_view(shown)
         # Scrolled down, every control of the window takes a click at its centre.
         self.script('scrollTo(0, document.documentElement.scrollHeight)')
         missed = self.script("""
@@ -1055,43 +1072,19 @@ class NarrowProjectorTest(PageCase):
         self.assertEqual(missed, [])
 
 
-class ProjectorTest(PageCase):
+class ProjectorTest(ProjectorCase):
     """A projector's 1280 x 720, where the browser's bars leave less than the
-    framed window and the buttons below it need: the buttons stay in view."""
-
-    @classmethod
-    def setUpClass(cls):
-        cls.server = PageServer(SITE)
-        cls.browser = Browser(ENGINE, cls.languages, width=1280, height=633)
+    framed window and the buttons below it need: the buttons stand beside it."""
+    WIDTH, HEIGHT = 1280, 633
 
     def test_the_buttons_stand_beside_the_window_which_stays_as_it_is(self):
         self.click('Button1')
         self.click('chart-button')
-        self.script('scrollTo(0, 0)')
-        shown = self.script("""
-            const box = (e) => { const r = e.getBoundingClientRect(); return [r.left, r.top, r.right, r.bottom]; };
-            const client = document.querySelector('.client-area').getBoundingClientRect();
-            const place = (name) => {
-              const r = document.querySelector(`[data-control="${name}"]`).getBoundingClientRect();
-              return [r.left - client.left, r.top - client.top, r.width, r.height];
-            };
-            return {
-              viewport: [innerWidth, innerHeight],
-              window: box(document.querySelector('.window-frame')),
-              buttons: [...document.querySelectorAll('.tools-buttons button')].map(box),
-              chart: box(document.getElementById('chart-panel')),
-              places: [place('Edit1'), place('Button1'), place('Memo2')],
-              scrollWidth: document.documentElement.scrollWidth,
-              clientWidth: document.documentElement.clientWidth,
-            };""")
-        window, buttons = shown['window'], shown['buttons']
-        self.assertLess(shown['viewport'][1], window[3] - window[1] + 8 + 12 + 28)  # too low for both, one below the other
-        self.assertEqual(len(buttons), 6)
-        for button in buttons:
+        shown = self.shown()
+        self.check_window_whole_and_buttons_in_view(shown)
+        window = shown['window']
+        for button in shown['buttons']:
             self.assertGreaterEqual(button[0], window[2])  # beside the window
-            self.assertLessEqual(button[3], shown['viewport'][1])  # in view
-        self.assertLessEqual(shown['scrollWidth'], shown['clientWidth'])
-        self.assertEqual(shown['places'], [[150, 240, 104, 21], [179, 347, 75, 25], [288, 496, 80, 21]])
         # The chart's panel below the window, as wide as it.
         self.assertGreaterEqual(shown['chart'][1], window[3])
         self.assertEqual([shown['chart'][0], shown['chart'][2]], [window[0], window[2]])
