@@ -13,10 +13,15 @@ import { element } from './dom.js';
  * @param {import('./types.js').SolverField} field
  */
 function fieldElement(field) {
-  const id = `solver-${field.name}`;
+  const shown = newFieldElement(field);
+  shown.id = `solver-${field.name}`;
+  return shown;
+}
+
+/** @param {import('./types.js').SolverField} field */
+function newFieldElement(field) {
   if (field.kind === 'list') {
     const list = element('select', 'solver-field');
-    list.id = id;
     for (const item of field.items) {
       const option = element('option');
       option.textContent = item;
@@ -27,7 +32,6 @@ function fieldElement(field) {
   }
   if (field.kind === 'edit') {
     const edit = element('input', 'solver-field');
-    edit.id = id;
     edit.type = 'text';
     edit.value = field.text;
     edit.autocomplete = 'off';
@@ -38,14 +42,12 @@ function fieldElement(field) {
   }
   if (field.kind === 'button') {
     const button = element('button', 'solver-compute');
-    button.id = id;
     button.type = 'button';
     button.textContent = field.caption;
     return button;
   }
   // The message and the working are announced when they change.
   const shown = element(field.kind === 'message' ? 'p' : 'output', `solver-${field.kind}`);
-  shown.id = id;
   shown.setAttribute('aria-live', 'polite');
   if (field.kind === 'message') {
     shown.setAttribute('role', 'status');
