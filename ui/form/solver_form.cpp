@@ -6,6 +6,7 @@
 
 #include "core/concatenate.h"
 #include "core/savings.h"
+#include "form/typed_text.h"
 
 namespace form::solver {
 namespace {
@@ -17,8 +18,9 @@ using core::Number;
 using core::solver::Status;
 using core::solver::Timing;
 
-// A quoted text in a message keeps at most this many characters.
-constexpr std::size_t kQuotedCharacters = 40;
+// A quoted text in a message shows at most this many characters, the last an
+// ellipsis where it is longer.
+constexpr std::size_t kQuotedCharacters = 41;
 // The working's r, r^n and i carry this many significant digits: a school
 // calculator recomputing from them arrives at the same cent.
 constexpr int kSignificantDigits = 12;
@@ -31,21 +33,14 @@ std::string About(FieldId id, std::string_view sentence) {
     return Concatenate({NameOf(id), text::kSolverColon, sentence});
 }
 
-// „text“, its first 40 characters and an ellipsis where it is longer; control
-// characters become blanks, so that the message stays one line.
+// „text“, shortened as a typed text is elsewhere. Control characters become
+// blanks first: the message stays one line, and a tab between two digits does
+// not make the quoted text read as a number.
 std::string Quoted(std::string_view typed) {
-    std::string shown;
-    std::size_t characters = 0;
-    std::size_t k = 0;
-    for (; k < typed.size(); ++k) {
-        const auto byte = static_cast<unsigned char>(typed[k]);
-        const bool starts = (byte & 0xC0) != 0x80;
-        if (starts && characters == kQuotedCharacters) break;
-        if (starts) ++characters;
-        shown += byte < 0x20 || byte == 0x7F ? ' ' : typed[k];
-    }
-    if (k < typed.size()) shown += text::kSolverEllipsis;
-    return Concatenate({text::kSolverQuoteOpen, shown, text::kSolverQuoteClose});
+    std::string shown(typed);
+    for (char& c : shown)
+        if (IsControl(static_cast<unsigned char>(c))) c = ' ';
+    return Concatenate({text::kSolverQuoteOpen, Shortened(shown, kQuotedCharacters), text::kSolverQuoteClose});
 }
 
 bool IsBlank(std::string_view typed) {
