@@ -1,9 +1,9 @@
 #include "core/savings.h"
 
 #include <array>
-#include <initializer_list>
 #include <optional>
 
+#include "core/concatenate.h"
 #include "core/constants.h"
 #include "core/power.h"
 
@@ -29,16 +29,6 @@ constexpr std::array<PeriodName, 4> kPeriodNames = {{
 }};
 
 constexpr std::string_view kEuro = " €";
-
-// One output line from its parts, in a single allocation.
-std::string Line(std::initializer_list<std::string_view> parts) {
-    std::size_t size = 0;
-    for (const std::string_view part : parts) size += part.size();
-    std::string line;
-    line.reserve(size);
-    for (const std::string_view part : parts) line += part;
-    return line;
-}
 
 }  // namespace
 
@@ -89,14 +79,15 @@ void ComputeSavings(const SavingsInput& input, const FormatSettings& settings, S
     for (Count i = 1; i <= uopocet; ++i) {
         spolu = BalanceAfter(i, suma, q);
         output.AddBalance(i, spolu, suma);
-        output.AddLine(Line({"Našetrená suma po ", IntToStr(i), ". úrokovacom období: ", ScheduleAmount(spolu, settings), kEuro}));
+        output.AddLine(Concatenate(
+            {"Našetrená suma po ", IntToStr(i), ". úrokovacom období: ", ScheduleAmount(spolu, settings), kEuro}));
     }
-    output.AddTotalLine(Line({"Našetrená suma: ", ScheduleAmount(spolu, settings), kEuro}));
+    output.AddTotalLine(Concatenate({"Našetrená suma: ", ScheduleAmount(spolu, settings), kEuro}));
 
     const Extended deposited = DepositedBy(uopocet, suma);
-    output.AddTotalLine(Line({"Vložená suma: ", ScheduleAmount(StoreNumber(deposited), settings), kEuro}));
+    output.AddTotalLine(Concatenate({"Vložená suma: ", ScheduleAmount(StoreNumber(deposited), settings), kEuro}));
     const Extended interest = Sub(spolu, deposited);
-    output.AddTotalLine(Line({"Úroky: ", ScheduleAmount(StoreNumber(interest), settings), kEuro}));
+    output.AddTotalLine(Concatenate({"Úroky: ", ScheduleAmount(StoreNumber(interest), settings), kEuro}));
 }
 
 }  // namespace core

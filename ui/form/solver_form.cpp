@@ -1,57 +1,46 @@
 #include "form/solver_form.h"
 
 #include <algorithm>
-#include <initializer_list>
 #include <optional>
 #include <vector>
 
+#include "core/concatenate.h"
 #include "core/savings.h"
+#include "form/typed_text.h"
 
 namespace form::solver {
 namespace {
 
+using core::Concatenate;
 using core::Count;
 using core::Extended;
 using core::Number;
 using core::solver::Status;
 using core::solver::Timing;
 
-// A quoted text in a message keeps at most this many characters.
-constexpr std::size_t kQuotedCharacters = 40;
+// A quoted text in a message shows at most this many characters, the last an
+// ellipsis where it is longer.
+constexpr std::size_t kQuotedCharacters = 41;
 // The working's r, r^n and i carry this many significant digits: a school
 // calculator recomputing from them arrives at the same cent.
 constexpr int kSignificantDigits = 12;
 // The fixed-point writer's most digits after the separator.
 constexpr int kMostDecimals = 18;
 
-std::string Join(std::initializer_list<std::string_view> parts) {
-    std::size_t size = 0;
-    for (const std::string_view part : parts) size += part.size();
-    std::string joined;
-    joined.reserve(size);
-    for (const std::string_view part : parts) joined += part;
-    return joined;
-}
-
 std::string_view NameOf(FieldId id) { return FieldOf(id).accessibleName; }
 
-std::string About(FieldId id, std::string_view sentence) { return Join({NameOf(id), text::kSolverColon, sentence}); }
+std::string About(FieldId id, std::string_view sentence) {
+    return Concatenate({NameOf(id), text::kSolverColon, sentence});
+}
 
-// „text“, its first 40 characters and an ellipsis where it is longer; control
-// characters become blanks, so that the message stays one line.
+// „text“, shortened as a typed text is elsewhere. Control characters become
+// blanks first: the message stays one line, and a tab between two digits does
+// not make the quoted text read as a number.
 std::string Quoted(std::string_view typed) {
-    std::string shown;
-    std::size_t characters = 0;
-    std::size_t k = 0;
-    for (; k < typed.size(); ++k) {
-        const auto byte = static_cast<unsigned char>(typed[k]);
-        const bool starts = (byte & 0xC0) != 0x80;
-        if (starts && characters == kQuotedCharacters) break;
-        if (starts) ++characters;
-        shown += byte < 0x20 || byte == 0x7F ? ' ' : typed[k];
-    }
-    if (k < typed.size()) shown += text::kSolverEllipsis;
-    return Join({text::kSolverQuoteOpen, shown, text::kSolverQuoteClose});
+    std::string shown(typed);
+    for (char& c : shown)
+        if (IsControl(static_cast<unsigned char>(c))) c = ' ';
+    return Concatenate({text::kSolverQuoteOpen, Shortened(shown, kQuotedCharacters), text::kSolverQuoteClose});
 }
 
 bool IsBlank(std::string_view typed) {
@@ -73,7 +62,7 @@ public:
         try {
             return core::StoreNumber(core::StrToFloat(typed, settings_));
         } catch (const core::EConvertError&) {
-            message_ = About(id, Join({Quoted(typed), text::kSolverNotANumber}));
+            message_ = About(id, Concatenate({Quoted(typed), text::kSolverNotANumber}));
         } catch (const core::Exception&) {
             message_ = About(id, text::kSolverBeyondRange);
         }
@@ -96,7 +85,7 @@ public:
         try {
             n = core::StrToInt(typed);
         } catch (const core::Exception&) {
-            message_ = About(FieldId::Count, Join({Quoted(typed), text::kSolverNotAWholeNumber}));
+            message_ = About(FieldId::Count, Concatenate({Quoted(typed), text::kSolverNotAWholeNumber}));
             return 0;
         }
         if (n < core::solver::kMinPeriods || n > core::solver::kMaxPeriods)
@@ -218,16 +207,17 @@ public:
     // The first line: the convention's name and its formula.
     std::string Formula() const {
         switch (p_.timing) {
-            case Timing::End: return Join({text::kSolverWorkingEnd, FormulaOnly()});
-            case Timing::Start: return Join({text::kSolverWorkingStart, FormulaOnly()});
-            case Timing::AsWindow: return Join({text::kSolverWorkingWindow, FormulaOnly()});
+            case Timing::End: return Concatenate({text::kSolverWorkingEnd, FormulaOnly()});
+            case Timing::Start: return Concatenate({text::kSolverWorkingStart, FormulaOnly()});
+            case Timing::AsWindow: return Concatenate({text::kSolverWorkingWindow, FormulaOnly()});
         }
         return {};
     }
 
     void WindowNote(Count n) {
         if (p_.timing == Timing::AsWindow)
-            Add(Join({text::kSolverWorkingWindowNote, core::IntToStr(core::CountAdd(n, 1)), text::kSolverWorkingWindowNoteEnd}));
+            Add(Concatenate({text::kSolverWorkingWindowNote, core::IntToStr(core::CountAdd(n, 1)),
+                             text::kSolverWorkingWindowNoteEnd}));
     }
 
     // "a = 500 €, P = 0 €, p = 3 %, d = 0 %, m = 1 (rok), n = 4[, S = … €]", the sought value left out.
@@ -235,14 +225,14 @@ public:
         std::string line;
         auto item = [&](std::string_view symbol, std::string value, std::string_view unit) {
             if (!line.empty()) line += text::kSolverListSeparator;
-            line += Join({symbol, text::kSolverEquals, value});
-            if (!unit.empty()) line += Join({" ", unit});
+            line += Concatenate({symbol, text::kSolverEquals, value});
+            if (!unit.empty()) line += Concatenate({" ", unit});
         };
         if (sought != Sought::Deposit) item("a", w_.Typed(p_.deposit), text::kSolverEuro);
         item("P", w_.Typed(p_.opening), text::kSolverEuro);
         if (sought != Sought::Rate) item("p", w_.Typed(p_.rate), text::kSolverPercent);
         item("d", w_.Typed(p_.tax), text::kSolverPercent);
-        item("m", Join({core::IntToStr(p_.periodsPerYear), " (", periodName_, ")"}), {});
+        item("m", Concatenate({core::IntToStr(p_.periodsPerYear), " (", periodName_, ")"}), {});
         if (sought != Sought::Count) item("n", core::IntToStr(p_.periods), {});
         if (goal) item("S", w_.Typed(*goal), text::kSolverEuro);
         Add(std::move(line));
@@ -250,40 +240,42 @@ public:
 
     // f, i, r, and r^n (and r^(n+1) for the window) where n is known.
     void Terms(const core::solver::Terms& t, std::optional<Count> n) {
-        Add(Join({text::kSolverTaxFactor, text::kSolverEquals, "(100", text::kSolverMinus, w_.Typed(p_.tax),
-                  ")/100", text::kSolverEquals, w_.Digits(t.taxFactor)}));
-        Add(Join({text::kSolverPeriodRate, text::kSolverEquals, w_.Typed(p_.rate), text::kSolverTimes,
-                  w_.Digits(t.taxFactor), text::kSolverOver, text::kSolverOpen, core::IntToStr(p_.periodsPerYear),
-                  text::kSolverTimes, "100", text::kSolverClose, text::kSolverEquals, w_.Digits(t.periodRate)}));
-        Add(Join({text::kSolverGrowthFactor, text::kSolverEquals, w_.Digits(t.growthFactor)}));
+        Add(Concatenate({text::kSolverTaxFactor, text::kSolverEquals, "(100", text::kSolverMinus, w_.Typed(p_.tax),
+                         ")/100", text::kSolverEquals, w_.Digits(t.taxFactor)}));
+        Add(Concatenate({text::kSolverPeriodRate, text::kSolverEquals, w_.Typed(p_.rate), text::kSolverTimes,
+                         w_.Digits(t.taxFactor), text::kSolverOver, text::kSolverOpen,
+                         core::IntToStr(p_.periodsPerYear), text::kSolverTimes, "100", text::kSolverClose,
+                         text::kSolverEquals, w_.Digits(t.periodRate)}));
+        Add(Concatenate({text::kSolverGrowthFactor, text::kSolverEquals, w_.Digits(t.growthFactor)}));
         if (!n) return;
-        Add(Join({text::kSolverGrowth, text::kSolverEquals, w_.Digits(t.growthFactor), Script(*n, true),
-                  text::kSolverEquals, w_.Digits(t.growth)}));
+        Add(Concatenate({text::kSolverGrowth, text::kSolverEquals, w_.Digits(t.growthFactor), Script(*n, true),
+                         text::kSolverEquals, w_.Digits(t.growth)}));
         if (p_.timing == Timing::AsWindow)
-            Add(Join({text::kSolverGrowthNext, text::kSolverEquals, w_.Digits(t.growthFactor),
-                      Script(core::CountAdd(*n, 1), true), text::kSolverEquals, w_.Digits(t.growthNext)}));
+            Add(Concatenate({text::kSolverGrowthNext, text::kSolverEquals, w_.Digits(t.growthFactor),
+                             Script(core::CountAdd(*n, 1), true), text::kSolverEquals, w_.Digits(t.growthNext)}));
     }
 
     // "S = <formula> = <numbers> = 2154,57 €", or the limit at i = 0.
     void Amount(const core::solver::Terms& t, Number balance) {
-        const std::string result = Join({text::kSolverEquals, w_.Cents(balance), " ", text::kSolverEuro});
+        const std::string result = Concatenate({text::kSolverEquals, w_.Cents(balance), " ", text::kSolverEuro});
         if (t.periodRate == 0) {
             const bool window = p_.timing == Timing::AsWindow;
             const Count deposits = window ? core::CountAdd(p_.periods, 1) : p_.periods;
-            Add(Join({text::kSolverWorkingZeroRate, window ? text::kSolverLimitWindow : text::kSolverLimit,
-                      text::kSolverEquals, w_.Typed(p_.opening), text::kSolverPlus, w_.Typed(p_.deposit),
-                      text::kSolverTimes, core::IntToStr(deposits), result}));
+            Add(Concatenate({text::kSolverWorkingZeroRate, window ? text::kSolverLimitWindow : text::kSolverLimit,
+                             text::kSolverEquals, w_.Typed(p_.opening), text::kSolverPlus, w_.Typed(p_.deposit),
+                             text::kSolverTimes, core::IntToStr(deposits), result}));
             return;
         }
         std::string numbers;
-        if (p_.opening != 0) numbers = Join({w_.Typed(p_.opening), text::kSolverTimes, w_.Digits(t.growth), text::kSolverPlus});
+        if (p_.opening != 0)
+            numbers = Concatenate({w_.Typed(p_.opening), text::kSolverTimes, w_.Digits(t.growth), text::kSolverPlus});
         numbers += w_.Typed(p_.deposit);
         numbers += text::kSolverTimes;
-        if (p_.timing == Timing::Start) numbers += Join({w_.Digits(t.growthFactor), text::kSolverTimes});
+        if (p_.timing == Timing::Start) numbers += Concatenate({w_.Digits(t.growthFactor), text::kSolverTimes});
         const Extended power = p_.timing == Timing::AsWindow ? t.growthNext : t.growth;
-        numbers += Join({text::kSolverOpen, w_.Digits(power), text::kSolverMinusOne, text::kSolverClose,
-                         text::kSolverOver, w_.Digits(t.periodRate)});
-        Add(Join({FormulaOnly(), text::kSolverEquals, numbers, result}));
+        numbers += Concatenate({text::kSolverOpen, w_.Digits(power), text::kSolverMinusOne, text::kSolverClose,
+                                text::kSolverOver, w_.Digits(t.periodRate)});
+        Add(Concatenate({FormulaOnly(), text::kSolverEquals, numbers, result}));
     }
 
     std::string Text() const {
@@ -323,23 +315,24 @@ std::string_view CountForm(Timing timing) {
 
 // The deposit's solved form with the numbers put in.
 std::string DepositNumbers(const core::solver::Problem& p, const core::solver::Terms& t, Number goal, const Writer& w) {
-    const std::string rest = Join({text::kSolverOpen, w.Typed(goal), text::kSolverMinus, w.Typed(p.opening),
-                                   t.periodRate == 0 ? std::string_view() : text::kSolverTimes,
-                                   t.periodRate == 0 ? std::string() : w.Digits(t.growth), text::kSolverClose});
+    const std::string rest = Concatenate({text::kSolverOpen, w.Typed(goal), text::kSolverMinus, w.Typed(p.opening),
+                                          t.periodRate == 0 ? std::string_view() : text::kSolverTimes,
+                                          t.periodRate == 0 ? std::string() : w.Digits(t.growth), text::kSolverClose});
     if (t.periodRate == 0) {
         const Count deposits = p.timing == Timing::AsWindow ? core::CountAdd(p.periods, 1) : p.periods;
-        return Join({rest, text::kSolverOver, core::IntToStr(deposits)});
+        return Concatenate({rest, text::kSolverOver, core::IntToStr(deposits)});
     }
     const Extended power = p.timing == Timing::AsWindow ? t.growthNext : t.growth;
-    const std::string powerLessOne = Join({text::kSolverOpen, w.Digits(power), text::kSolverMinusOne, text::kSolverClose});
+    const std::string powerLessOne =
+        Concatenate({text::kSolverOpen, w.Digits(power), text::kSolverMinusOne, text::kSolverClose});
     const std::string divisor = p.timing == Timing::Start
-                                    ? Join({text::kSolverOpen, w.Digits(t.growthFactor), text::kSolverTimes, powerLessOne,
-                                            text::kSolverClose})
+                                    ? Concatenate({text::kSolverOpen, w.Digits(t.growthFactor), text::kSolverTimes,
+                                                   powerLessOne, text::kSolverClose})
                                     : powerLessOne;
-    return Join({rest, text::kSolverTimes, w.Digits(t.periodRate), text::kSolverOver, divisor});
+    return Concatenate({rest, text::kSolverTimes, w.Digits(t.periodRate), text::kSolverOver, divisor});
 }
 
-std::string Euros(const Writer& w, Number value) { return Join({w.Cents(value), " ", text::kSolverEuro}); }
+std::string Euros(const Writer& w, Number value) { return Concatenate({w.Cents(value), " ", text::kSolverEuro}); }
 
 // The period's item, within the list whatever the window passed.
 std::size_t PeriodItem(const Inputs& in) {
@@ -391,15 +384,15 @@ bool SolveDeposit(const core::solver::Problem& problem, Number goal, const Write
     if (answer.status != Status::Ok) return false;
     out.answer = w.Cents(answer.deposit);
     const bool zeroRate = answer.terms.periodRate == 0;
-    working.Add(Join({working.Formula(), text::kSolverWorkingHence, DepositForm(problem.timing, zeroRate)}));
+    working.Add(Concatenate({working.Formula(), text::kSolverWorkingHence, DepositForm(problem.timing, zeroRate)}));
     working.WindowNote(problem.periods);
     working.Known(Sought::Deposit, goal);
     working.Terms(answer.terms, problem.periods);
-    working.Add(Join({DepositForm(problem.timing, zeroRate), text::kSolverEquals,
-                      DepositNumbers(problem, answer.terms, goal, w), text::kSolverEquals,
-                      w.Digits(answer.exact), " ", text::kSolverEuro}));
-    working.Add(Join({text::kSolverWorkingRoundedDeposit, "a = ", Euros(w, answer.deposit),
-                      text::kSolverWorkingReaches, "S = ", Euros(w, answer.balance)}));
+    working.Add(Concatenate({DepositForm(problem.timing, zeroRate), text::kSolverEquals,
+                             DepositNumbers(problem, answer.terms, goal, w), text::kSolverEquals,
+                             w.Digits(answer.exact), " ", text::kSolverEuro}));
+    working.Add(Concatenate({text::kSolverWorkingRoundedDeposit, "a = ", Euros(w, answer.deposit),
+                             text::kSolverWorkingReaches, "S = ", Euros(w, answer.balance)}));
     return true;
 }
 
@@ -413,21 +406,21 @@ bool SolveCount(const core::solver::Problem& problem, Number goal, const Writer&
     working.Known(Sought::Count, goal);
     working.Terms(answer.terms, std::nullopt);
     if (answer.logarithmForm) {
-        working.Add(Join({CountForm(problem.timing), text::kSolverEquals, w.Digits(*answer.quotient)}));
-        working.Add(Join({text::kSolverCountLogarithm, text::kSolverEquals, text::kSolverLog,
-                          w.Digits(*answer.quotient), text::kSolverOver, text::kSolverLog,
-                          w.Digits(answer.terms.growthFactor), text::kSolverEquals,
-                          w.Digits(*answer.logarithmForm)}));
+        working.Add(Concatenate({CountForm(problem.timing), text::kSolverEquals, w.Digits(*answer.quotient)}));
+        working.Add(Concatenate({text::kSolverCountLogarithm, text::kSolverEquals, text::kSolverLog,
+                                 w.Digits(*answer.quotient), text::kSolverOver, text::kSolverLog,
+                                 w.Digits(answer.terms.growthFactor), text::kSolverEquals,
+                                 w.Digits(*answer.logarithmForm)}));
     } else {
         working.Add(std::string(text::kSolverWorkingNoLogarithm));
     }
-    working.Add(Join({text::kSolverWorkingSmallestCount, core::IntToStr(answer.periods), text::kSolverColon,
-                      "S", Script(answer.periods, false), text::kSolverEquals,
-                      w.Digits(answer.balance), " ", text::kSolverEuro, text::kSolverAtLeast,
-                      w.Typed(goal), " ", text::kSolverEuro, text::kSolverListSeparator, "S",
-                      Script(answer.periods - 1, false), text::kSolverEquals,
-                      w.Digits(answer.previousBalance), " ", text::kSolverEuro, text::kSolverBelow,
-                      w.Typed(goal), " ", text::kSolverEuro}));
+    working.Add(Concatenate({text::kSolverWorkingSmallestCount, core::IntToStr(answer.periods), text::kSolverColon,
+                             "S", Script(answer.periods, false), text::kSolverEquals,
+                             w.Digits(answer.balance), " ", text::kSolverEuro, text::kSolverAtLeast,
+                             w.Typed(goal), " ", text::kSolverEuro, text::kSolverListSeparator, "S",
+                             Script(answer.periods - 1, false), text::kSolverEquals,
+                             w.Digits(answer.previousBalance), " ", text::kSolverEuro, text::kSolverBelow,
+                             w.Typed(goal), " ", text::kSolverEuro}));
     return true;
 }
 
@@ -441,7 +434,7 @@ bool SolveRate(core::solver::Problem& problem, Number goal, const Writer& w, Wor
     working.Add(working.Formula());
     working.WindowNote(problem.periods);
     working.Known(Sought::Rate, goal);
-    working.Add(Join({text::kSolverWorkingBisection, w.Digits(answer.rate), " ", text::kSolverPercent}));
+    working.Add(Concatenate({text::kSolverWorkingBisection, w.Digits(answer.rate), " ", text::kSolverPercent}));
     working.Terms(answer.terms, problem.periods);
     working.Amount(answer.terms, answer.balance);
     working.Add(std::string(text::kSolverWorkingRateField));
@@ -510,9 +503,9 @@ std::string PlainNotation(std::string_view working) {
         const bool digits = std::ranges::all_of(run, [](char c) { return c >= '0' && c <= '9'; });
         const bool letter = run.size() == 1 && ((run[0] >= 'a' && run[0] <= 'z') || (run[0] >= 'A' && run[0] <= 'Z'));
         if (runKind == WorkingSymbol::Superscript)
-            plain += digits || letter ? Join({"^", run}) : Join({"^(", run, ")"});
+            plain += digits || letter ? Concatenate({"^", run}) : Concatenate({"^(", run, ")"});
         else
-            plain += Join({"(", run, ")"});
+            plain += Concatenate({"(", run, ")"});
         run.clear();
     };
     for (std::size_t k = 0; k < working.size();) {

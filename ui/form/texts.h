@@ -246,6 +246,5 @@ inline constexpr std::string_view kSolverBelow = " < ";
 inline constexpr std::string_view kSolverColon = ": ";
 inline constexpr std::string_view kSolverQuoteOpen = "„";
 inline constexpr std::string_view kSolverQuoteClose = "“";
-inline constexpr std::string_view kSolverEllipsis = "…";
 
 }  // namespace form::text

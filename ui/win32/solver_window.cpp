@@ -41,10 +41,7 @@ void RegisterFrameClass(WNDPROC frameProc) {
     if (GetClassInfoExW(Instance(), kFrameClass, &frame)) return;
     frame.lpfnWndProc = frameProc;
     frame.hInstance = Instance();
-    frame.hIcon = static_cast<HICON>(LoadImageW(Instance(), L"MAINICON", IMAGE_ICON, GetSystemMetrics(SM_CXICON),
-                                                GetSystemMetrics(SM_CYICON), LR_SHARED));
-    frame.hIconSm = static_cast<HICON>(LoadImageW(Instance(), L"MAINICON", IMAGE_ICON, GetSystemMetrics(SM_CXSMICON),
-                                                  GetSystemMetrics(SM_CYSMICON), LR_SHARED));
+    SetProgramIcons(frame);
     frame.hCursor = LoadCursorW(nullptr, IDC_ARROW);
     frame.hbrBackground = reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1);
     frame.lpszClassName = kFrameClass;

@@ -214,6 +214,14 @@ INSTANTIATE_TEST_SUITE_P(
         MessageRow{"not_a_number_long",
                    Make(Sought::Amount, "ľabcdefghijabcdefghijabcdefghijabcdefghijabcdefghij", "0", kEnd, "1", "19", kYear, "5", ""),
                    "Pravidelný vklad: „ľabcdefghijabcdefghijabcdefghijabcdefghi…“ nie je číslo."},
+        // One character more than shown would leave no room for the ellipsis: shown whole.
+        MessageRow{"not_a_number_41_characters",
+                   Make(Sought::Amount, "ľabcdefghijabcdefghijabcdefghijabcdefghij", "0", kEnd, "1", "19", kYear, "5", ""),
+                   "Pravidelný vklad: „ľabcdefghijabcdefghijabcdefghijabcdefghij“ nie je číslo."},
+        // A tab stays in sight as a blank, not making "12" of "1<tab>2"; a
+        // right-to-left override is left out, so the message reads in order.
+        MessageRow{"not_a_number_controls", Make(Sought::Amount, "1\t2\u202Ex", "0", kEnd, "1", "19", kYear, "5", ""),
+                   "Pravidelný vklad: „1 2x“ nie je číslo."},
         MessageRow{"empty_deposit", Make(Sought::Amount, "", "0", kEnd, "1", "19", kYear, "5", ""),
                    "Pravidelný vklad: zadajte číslo."},
         MessageRow{"blank_opening", Make(Sought::Amount, "100", " ", kEnd, "1", "19", kYear, "5", ""),

@@ -227,6 +227,12 @@ protected:
         }
     }
 
+    // The program's icons, large and small, as the main window shows them.
+    void ExpectTheMainWindowsIcons(HWND frame) const {
+        EXPECT_EQ(GetClassLongPtrW(frame, GCLP_HICON), GetClassLongPtrW(Window(), GCLP_HICON)) << "large icon";
+        EXPECT_EQ(GetClassLongPtrW(frame, GCLP_HICONSM), GetClassLongPtrW(Window(), GCLP_HICONSM)) << "small icon";
+    }
+
     // Beside the main window where the screen has room on its right, and inside
     // the work area wherever it goes (on screens of other sizes, win32_placement_test tells).
     void ExpectBesideTheMainWindow(HWND frame) const {

@@ -271,6 +271,7 @@ TEST_P(ChartEntries, OpenTheChartBesideTheMainWindowNotModal) {
     EXPECT_EQ(Chart()->Picture().periods, 60u);
 
     ExpectBesideTheMainWindow(frame);
+    ExpectTheMainWindowsIcons(frame);
 
     // Once more: the same window, raised.
     Open();

@@ -141,6 +141,7 @@ TEST_P(SolverEntries, OpenTheSolverBesideTheMainWindowWithItsInputs) {
     EXPECT_EQ(TextOf(FieldId::Goal), L"");
 
     ExpectBesideTheMainWindow(frame);
+    ExpectTheMainWindowsIcons(frame);
 
     // Once more while shown: the same window, raised, what was typed in it kept.
     Type(FieldId::Deposit, L"50");

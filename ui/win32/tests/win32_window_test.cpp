@@ -31,6 +31,7 @@ void PrintTo(const ControlLayout& entry, std::ostream* os) { *os << entry.name; 
 
 namespace {
 
+using testing_support::ClassIconSize;
 using testing_support::ClassOf;
 using testing_support::ClipboardText;
 using testing_support::PlaceOf;
@@ -353,6 +354,13 @@ TEST_F(Form1Window, HasItsCaptionFixedFrameAndClientAreaInPlace) {
     EXPECT_EQ(style & (WS_CAPTION | WS_SYSMENU), static_cast<DWORD>(WS_CAPTION | WS_SYSMENU));
     EXPECT_EQ(style & (WS_THICKFRAME | WS_MINIMIZEBOX | WS_MAXIMIZEBOX), 0u) << "no resizing, no minimise or maximise";
     EXPECT_NE(GetClassLongPtrW(Window(), GCLP_HICON), 0) << "the window shows the application icon";
+    // In both of the sizes the system draws it in: the task switcher's and the title bar's.
+    const SIZE large = ClassIconSize(Window(), GCLP_HICON);
+    EXPECT_EQ(large.cx, GetSystemMetrics(SM_CXICON));
+    EXPECT_EQ(large.cy, GetSystemMetrics(SM_CYICON));
+    const SIZE small = ClassIconSize(Window(), GCLP_HICONSM);
+    EXPECT_EQ(small.cx, GetSystemMetrics(SM_CXSMICON));
+    EXPECT_EQ(small.cy, GetSystemMetrics(SM_CYSMICON));
 }
 
 TEST_F(Form1Window, ClosingFromTheSystemMenuEndsTheEventLoop) {

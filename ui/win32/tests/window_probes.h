@@ -35,6 +35,20 @@ inline RECT PlaceOf(HWND control) {
     return rect;
 }
 
+// The size in pixels of a window class's icon, GCLP_HICON (large) or
+// GCLP_HICONSM (small); {0, 0} where the class has none.
+inline SIZE ClassIconSize(HWND window, int which) {
+    const auto icon = reinterpret_cast<HICON>(GetClassLongPtrW(window, which));
+    ICONINFO info{};
+    if (icon == nullptr || !GetIconInfo(icon, &info)) return {0, 0};
+    BITMAP bitmap{};
+    GetObjectW(info.hbmMask, sizeof bitmap, &bitmap);
+    if (info.hbmColor != nullptr) DeleteObject(info.hbmColor);
+    DeleteObject(info.hbmMask);
+    // A monochrome icon's mask holds its AND and XOR halves one above the other.
+    return {bitmap.bmWidth, info.hbmColor != nullptr ? bitmap.bmHeight : bitmap.bmHeight / 2};
+}
+
 // The text on the clipboard, or a note in angle brackets saying why there is none.
 inline std::wstring ClipboardText() {
     std::wstring text = L"<no text>";
