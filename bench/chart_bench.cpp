@@ -1,21 +1,28 @@
 // Speed of the chart "Graf sporenia": opening its window after a schedule of 60
 // and of 100 000 periods until the chart has been painted, a repaint after each
-// resize, and the geometry alone; and the schedule's table written as CSV. Runs on a real display (xcb, e.g. under Xvfb).
+// resize, and the geometry alone; the schedule's table written as CSV; and the
+// printout laid out, and printed to a PDF file. Runs on a real display (xcb, e.g.
+// under Xvfb).
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QFileInfo>
 #include <QLineEdit>
+#include <QPrinter>
 #include <QPushButton>
+#include <QTemporaryDir>
 #include <QTest>
 #include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "form/print_layout.h"
 #include "form/schedule_table.h"
 #include "qt/chart_painter.h"
 #include "qt/chart_window.h"
+#include "qt/printing.h"
 #include "qt/tform1_qt.h"
 #include "spread.h"
 
@@ -89,5 +96,37 @@ void BM_TableAsCsv(benchmark::State& state) {
     state.SetLabel(std::to_string(bytes) + " bytes");
 }
 BENCHMARK(BM_TableAsCsv)->Arg(60)->Arg(100000)->Unit(benchmark::kMillisecond)->Apply(WithSpread);
+
+// The printout's pages laid out for A4 (less the 10 mm margins) in the printer's
+// font: the table's columns sized to their widest texts, the lines shared out.
+void BM_PrintLayout(benchmark::State& state) {
+    const auto form = WindowAfterClick(state.range(0));
+    const form::print::MeasureText measure = qtui::PrintMeasure();
+    constexpr double kWidth = 190 / 25.4 * form::print::kUnitsPerInch;
+    constexpr double kHeight = 277 / 25.4 * form::print::kUnitsPerInch;
+    int pages = 0;
+    for (auto _ : state) {
+        const form::print::Document document = form::print::Paginate(form->Schedule(), kWidth, kHeight, measure);
+        pages = document.pages;
+        benchmark::DoNotOptimize(document.columns.data());
+    }
+    state.SetLabel(std::to_string(pages) + " pages");
+}
+BENCHMARK(BM_PrintLayout)->Arg(60)->Arg(100000)->Unit(benchmark::kMillisecond)->Apply(WithSpread);
+
+// "Tlačiť…" to a PDF file on A4 at the printer's high resolution: the layout,
+// every page drawn, the file written.
+void BM_PrintToPdf(benchmark::State& state) {
+    const auto form = WindowAfterClick(state.range(0));
+    const QTemporaryDir dir;
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setPageSize(QPageSize(QPageSize::A4));
+    printer.setOutputFileName(dir.filePath(QStringLiteral("sporenie.pdf")));
+    for (auto _ : state)
+        if (qtui::Print(printer, form->Schedule())) state.SkipWithError("not printed");
+    state.SetLabel(std::to_string(QFileInfo(printer.outputFileName()).size()) + " bytes");
+}
+BENCHMARK(BM_PrintToPdf)->Arg(60)->Arg(100000)->Unit(benchmark::kMillisecond)->UseRealTime()->Apply(WithSpread);
 
 }  // namespace

@@ -3,6 +3,12 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstdint>
+#include <limits>
+#include <string>
+#include <unordered_map>
+#include <unordered_set>
+#include <vector>
 
 #include "form/form1_layout.h"
 #include "form/texts.h"
@@ -19,6 +25,9 @@ constexpr std::array<double, 4> kColumnShares = {0.16, 0.28, 0.28, 0.28};
 constexpr double kCellGap = 8;
 // Room for a measure that is a little off, as a share of the measured width.
 constexpr double kMeasureSlack = 0.03;
+// Of a column's texts, those reckoned within this share of the widest are
+// measured: room for measures that are rounded before they are added up.
+constexpr double kReckonedNear = 0.01;
 constexpr double kLineSpacing = 1.6;
 constexpr double kBelowInputs = 8;
 constexpr double kBelowChart = 16;
@@ -41,27 +50,126 @@ void AddCells(Page& page, const Document& document, double y, const std::array<s
     }
 }
 
-// The widest text of each column at kTableSize, its gap included: the header
-// (bold), the periods and amounts, the totals' labels in the first column.
-std::array<double, 4> WidestTexts(const ScheduleTable& table, const MeasureText& measure) {
+// A text's width in the table's plain font, reckoned from measures of its
+// characters and of every two that stand side by side: what a pair measures
+// beyond its two characters is what the font puts between them (its kerning, a
+// ligature of two). Each character and each pair is measured once, so a column of
+// a hundred thousand texts costs a few hundred measures.
+class ReckonedWidths {
+public:
+    explicit ReckonedWidths(const MeasureText& measure) : measure_(measure) { asciiChars_.fill(kUnknown); }
+
+    double operator()(std::string_view text) {
+        double width = 0;
+        std::uint32_t before = 0;
+        for (std::size_t at = 0; at < text.size();) {
+            const std::size_t length = CharLength(text, at);
+            const std::uint32_t c = Key(text.substr(at, length));
+            width += Char(c);
+            if (at > 0) width += Between(before, c);
+            before = c;
+            at += length;
+        }
+        return width;
+    }
+
+private:
+    static constexpr double kUnknown = -std::numeric_limits<double>::infinity();
+
+    // A character's bytes: a UTF-8 lead byte and its continuation bytes, four at most.
+    static std::size_t CharLength(std::string_view text, std::size_t at) {
+        std::size_t length = 1;
+        while (length < 4 && at + length < text.size() && (static_cast<unsigned char>(text[at + length]) & 0xC0) == 0x80)
+            ++length;
+        return length;
+    }
+    // A character's bytes in one number, the first byte lowest: an ASCII one is its code.
+    static std::uint32_t Key(std::string_view c) {
+        std::uint32_t key = 0;
+        for (std::size_t i = 0; i < c.size(); ++i) key |= std::uint32_t{static_cast<unsigned char>(c[i])} << (8 * i);
+        return key;
+    }
+    static std::string Text(std::uint32_t key) {
+        std::string text;
+        do {
+            text += static_cast<char>(key & 0xFF);
+            key >>= 8;
+        } while (key != 0);
+        return text;
+    }
+
+    double Measure(const std::string& text) const { return measure_(text, kTableSize, false); }
+    double Char(std::uint32_t c) {
+        double& width = c < 128 ? asciiChars_[c] : otherChars_.try_emplace(c, kUnknown).first->second;
+        if (width == kUnknown) width = Measure(Text(c));
+        return width;
+    }
+    double Between(std::uint32_t a, std::uint32_t b) {
+        double& width = a < 128 && b < 128 ? asciiPairs_[a * 128 + b]
+                                           : otherPairs_.try_emplace(std::uint64_t{a} << 32 | b, kUnknown).first->second;
+        if (width == kUnknown) width = Measure(Text(a) + Text(b)) - Char(a) - Char(b);
+        return width;
+    }
+
+    const MeasureText& measure_;
+    std::array<double, 128> asciiChars_;
+    std::vector<double> asciiPairs_ = std::vector<double>(128 * 128, kUnknown);
+    std::unordered_map<std::uint32_t, double> otherChars_;
+    std::unordered_map<std::uint64_t, double> otherPairs_;
+};
+
+// The widest of a column's plain texts, as measured. Texts that reckon alike
+// measure alike, so of those reckoned near the widest, one of each reckoned width
+// is measured: the widest of them is the widest of all where the font's widths
+// add up as ReckonedWidths has it. The printers' fonts do: Qt kerns between two
+// characters (its tests check every three of the table's), and GDI's extents add
+// the advances alone.
+double WidestPlain(const std::vector<std::string_view>& texts, ReckonedWidths& reckon, const MeasureText& measure) {
+    std::vector<double> reckoned(texts.size());
+    for (std::size_t i = 0; i < texts.size(); ++i) reckoned[i] = reckon(texts[i]);
+    const double top = texts.empty() ? 0 : *std::max_element(reckoned.begin(), reckoned.end());
+    std::unordered_set<double> tried;
+    double widest = 0;
+    for (std::size_t i = 0; i < texts.size(); ++i)
+        if (reckoned[i] >= top * (1 - kReckonedNear) && tried.insert(reckoned[i]).second)
+            widest = std::max(widest, measure(texts[i], kTableSize, false));
+    return widest;
+}
+
+}  // namespace
+
+std::array<double, 4> WidestCells(const ScheduleTable& table, const MeasureText& measure) {
     std::array<double, 4> widest{};
     const auto take = [&](std::size_t column, std::string_view text, bool bold) {
         widest[column] = std::max(widest[column], measure(text, kTableSize, bold));
     };
     for (std::size_t i = 0; i < widest.size(); ++i) take(i, ScheduleTable::kHeader[i], true);
-    for (const auto& row : table.periods)
-        for (std::size_t i = 0; i < widest.size(); ++i) take(i, row[i], false);
+    ReckonedWidths reckon(measure);
+    std::vector<std::string_view> column(table.periods.size());
+    for (std::size_t i = 0; i < widest.size(); ++i) {
+        for (std::size_t row = 0; row < table.periods.size(); ++row) column[row] = table.periods[row][i];
+        widest[i] = std::max(widest[i], WidestPlain(column, reckon, measure));
+    }
     for (const auto& [label, amount] : table.totals) {
         take(0, label + ":", false);
         take(1, amount, false);
     }
+    return widest;
+}
+
+namespace {
+
+// The widest text of each column at kTableSize with room for a measure a little
+// off and the gap to the next column.
+std::array<double, 4> ColumnsNeeded(const ScheduleTable& table, const MeasureText& measure) {
+    std::array<double, 4> widest = WidestCells(table, measure);
     for (double& w : widest) w = w * (1 + kMeasureSlack) + kCellGap;
     return widest;
 }
 
 // The columns' edges across width, and the text size they are made for.
 void SizeColumns(Document& document, const MeasureText& measure) {
-    const std::array<double, 4> widest = WidestTexts(document.table, measure);
+    const std::array<double, 4> widest = ColumnsNeeded(document.table, measure);
     double needed = 0;
     bool fit = true;
     for (std::size_t i = 0; i < widest.size(); ++i) {

@@ -112,6 +112,11 @@ struct Document {
     int pages = 1;
 };
 
+// The widest text of each of the table's columns at kTableSize, as measure gives
+// it: the header (bold), the periods and amounts, the totals' labels in the first
+// column and their amounts in the second.
+std::array<double, 4> WidestCells(const ScheduleTable& table, const MeasureText& measure);
+
 // Paginates the schedule of rows for an area of width × height units. Every page
 // holds at least one table line, however small the area. The table's columns
 // keep their shares of the width where their texts fit them, otherwise each is

@@ -29,15 +29,6 @@ QFont PrintFont(double pixelSize, bool bold) {
     return font;
 }
 
-// Widths as the printer draws them: a scaled painter places the font's outlines
-// unhinted, which a large size measures best.
-form::print::MeasureText PrintMeasure() {
-    return [](std::string_view text, double pixelSize, bool bold) {
-        constexpr double kLarge = 16;
-        return QFontMetricsF(PrintFont(pixelSize * kLarge, bold)).horizontalAdvance(FromUtf8(text)) / kLarge;
-    };
-}
-
 // Sets painter to the layout's units, 1/96 inch whatever the resolution, its
 // origin where the layout puts the document on the paper (the device's own is
 // the printable area's corner); the document's size in those units.
@@ -83,6 +74,15 @@ void DrawPage(QPainter& painter, const form::print::Document& document, const fo
 }
 
 }  // namespace
+
+// Widths as the printer draws them: a scaled painter places the font's outlines
+// unhinted, which a large size measures best.
+form::print::MeasureText PrintMeasure() {
+    return [](std::string_view text, double pixelSize, bool bold) {
+        constexpr double kLarge = 16;
+        return QFontMetricsF(PrintFont(pixelSize * kLarge, bold)).horizontalAdvance(FromUtf8(text)) / kLarge;
+    };
+}
 
 int PrintSchedule(QPagedPaintDevice& device, const form::ScheduleRows& rows) {
     QPainter painter;

@@ -5,6 +5,7 @@
 #include <QString>
 #include <optional>
 
+#include "form/print_layout.h"
 #include "form/schedule_rows.h"
 #include "qt/schedule_files.h"
 
@@ -13,6 +14,9 @@ class QPrinter;
 class QWidget;
 
 namespace qtui {
+
+// The printout's font (the window's family) measured as the printer draws it.
+form::print::MeasureText PrintMeasure();
 
 // Draws the document on device (a printer, a PDF writer), which is set up;
 // returns the number of pages, 0 if it could not be painted on.

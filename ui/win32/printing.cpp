@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -213,6 +214,11 @@ DWORD PrintDocument(HDC dc, const form::ScheduleRows& rows, const LOGFONTW& mess
 
 }  // namespace
 
+form::print::MeasureText PrintMeasureOf(const LOGFONTW& messageFont) {
+    const auto measure = std::make_shared<PrintMeasure>(messageFont);
+    return [measure](std::string_view text, double pixelSize, bool bold) { return (*measure)(text, pixelSize, bold); };
+}
+
 PageArea DocumentAreaOn(const PaperMetrics& paper) {
     const int dpiX = paper.dpiX > 0 ? paper.dpiX : 96;
     const int dpiY = paper.dpiY > 0 ? paper.dpiY : 96;
@@ -237,10 +243,9 @@ int DrawSchedulePages(PageSink& sink, const PageArea& area, const form::Schedule
     if (area.dpiX <= 0 || area.dpiY <= 0 || area.area.right <= area.area.left || area.area.bottom <= area.area.top)
         return 0;
     const Scale scale(area);
-    PrintMeasure measure(messageFont);
-    const form::print::Document document = form::print::Paginate(
-        rows, scale.UnitsX(area.area.right - area.area.left), scale.UnitsY(area.area.bottom - area.area.top),
-        [&measure](std::string_view text, double pixelSize, bool bold) { return measure(text, pixelSize, bold); });
+    const form::print::Document document =
+        form::print::Paginate(rows, scale.UnitsX(area.area.right - area.area.left),
+                              scale.UnitsY(area.area.bottom - area.area.top), PrintMeasureOf(messageFont));
     PrintFonts fonts(scale, messageFont);
     for (int number = 1; number <= document.pages; ++number) {
         const HDC dc = sink.StartPage();

@@ -4,6 +4,7 @@
 
 #include <windows.h>
 
+#include "form/print_layout.h"
 #include "form/schedule_rows.h"
 #include "win32/window_font.h"
 
@@ -34,6 +35,9 @@ struct PaperMetrics {
     int offsetX, offsetY;                 // PHYSICALOFFSETX, PHYSICALOFFSETY: where the printable area begins
 };
 PageArea DocumentAreaOn(const PaperMetrics& paper);
+
+// Widths of texts in the printout's font, messageFont's face, as the pages are laid out with.
+form::print::MeasureText PrintMeasureOf(const LOGFONTW& messageFont);
 
 // Draws the document's pages, their texts in messageFont's face; returns how
 // many were drawn, 0 if the first could not be started or the area is empty.

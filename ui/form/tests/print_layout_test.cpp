@@ -4,9 +4,13 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
+#include <functional>
+#include <map>
 #include <string>
 #include <vector>
 
+#include "every_cell_measured.h"
 #include "form/print_layout.h"
 #include "schedule_click.h"
 #include "test_support.h"
@@ -152,6 +156,65 @@ TEST(PrintedPages, ColumnsFitTheirWidestTexts) {
     const Document narrow = form::print::Paginate(Rows({.count = "100000"}), 400, kA4Height, Measure);
     EXPECT_LT(narrow.tableSize, form::print::kTableSize);
     EXPECT_LE(narrow.columns[4], 400 + 1e-9);
+}
+
+// A font for the columns' widths: a byte's advance is 0.55 of the size unless
+// given, and each time a text holds one of the runs it is that much wider or
+// narrower (kerning between two characters); bold 10 % wider.
+struct Font {
+    const char* name;
+    std::map<char, double> advances;
+    std::map<std::string, double> runs;
+    mutable std::size_t measured = 0;
+
+    double operator()(std::string_view text, double pixelSize, bool bold) const {
+        ++measured;
+        double width = 0;
+        for (const char c : text) width += advances.count(c) ? advances.at(c) : 0.55;
+        for (const auto& [run, extra] : runs)
+            for (auto at = text.find(run); at != std::string_view::npos; at = text.find(run, at + 1)) width += extra;
+        return width * pixelSize * (bold ? 1.1 : 1);
+    }
+};
+
+// The widest cells found from a few measures are those of every cell measured,
+// to the last bit, also where a shorter text is the wider one ("999" beside
+// "1000" in a font of narrow ones and wide nines) and where a font kerns; a
+// hundred thousand periods cost a few hundred measures.
+TEST(PrintedPages, ColumnsAreAsWideAsEveryCellMeasured) {
+    const Font fonts[] = {
+        {"every_byte_alike", {}, {}},
+        {"narrow_ones_wide_nines", {{'1', 0.3}, {'9', 0.8}, {',', 0.25}, {'-', 0.35}}, {}},
+        {"kerned_ones_and_commas", {}, {{"11", -0.2}, {"1,", -0.1}, {",0", 0.05}}},
+    };
+    const struct {
+        const char* name;
+        Typed typed;
+        core::FormatSettings settings;
+    } schedules[] = {
+        {"defaults", {}, testing_support::kComma},
+        {"periods_1000", {.count = "1000"}, testing_support::kComma},
+        {"negative_amounts_of_36_digits", {.deposit = "-1e35", .rate = "-50"}, testing_support::kComma},
+        // "Floating point overflow" under the deposits past 10^308, one of them longer than an amount
+        {"overflow_under_amounts", {.deposit = "1e307", .rate = "-50", .period = "rok", .count = "40"},
+         testing_support::kComma},
+        {"no_break_space_separator", {.deposit = "113", .count = "200"}, {"\u00a0", "."}},
+        {"periods_100000", {.count = "100000"}, testing_support::kComma},
+    };
+    for (const auto& schedule : schedules) {
+        SCOPED_TRACE(schedule.name);
+        const form::ScheduleTable table = form::BuildTable(Rows(schedule.typed, schedule.settings));
+        ASSERT_FALSE(table.periods.empty());
+        for (const Font& font : fonts) {
+            SCOPED_TRACE(font.name);
+            const std::array<double, 4> expected = testing_support::EveryCellMeasured(table, std::cref(font));
+            font.measured = 0;
+            EXPECT_EQ(form::print::WidestCells(table, std::cref(font)), expected);
+            if (table.periods.size() == 100000) {
+                EXPECT_LT(font.measured, 1000u);
+            }
+        }
+    }
 }
 
 // The printout stands 10 mm from the paper's edges, or further where the printer prints no nearer.

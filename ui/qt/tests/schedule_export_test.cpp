@@ -17,10 +17,12 @@
 #include <algorithm>
 #include <cerrno>
 
+#include "every_cell_measured.h"
 #include "form/schedule_table.h"
 #include "qt/printing.h"
 #include "qt/schedule_export.h"
 #include "qt/schedule_files.h"
+#include "schedule_click.h"
 #include "window_test_support.h"
 
 using namespace windowtest;
@@ -324,6 +326,60 @@ private slots:
         const QString title = QStringLiteral("Sporenie: vklad 1 €, 1 % ročne, polrok, ") + QString(39, QLatin1Char('0')) +
                               QStringLiteral("… období");
         QVERIFY2(first.count(title) == 2, qPrintable(first));  // the heading and the chart's title
+    }
+
+    // The printed table's columns in the printer's font: the widest cells found
+    // from a few measures are those of every cell measured, to the last bit, also
+    // where the longest text of a column is not its widest ("Floating point
+    // overflow" under the deposits past 10^308).
+    void printedColumnsAreAsWideAsEveryCellMeasured_data() {
+        QTest::addColumn<QString>("deposit");
+        QTest::addColumn<QString>("rate");
+        QTest::addColumn<QString>("period");
+        QTest::addColumn<QString>("count");
+        QTest::addColumn<bool>("longestNotWidest");
+        QTest::newRow("defaults") << "113,4" << "1" << "polrok" << "60" << false;
+        QTest::newRow("periods-1000") << "113,4" << "1" << "mesiac" << "1000" << false;
+        QTest::newRow("wide-amounts") << "-1e35" << "-50" << "polrok" << "60" << false;
+        QTest::newRow("exponent-form") << "1e300" << "1" << "polrok" << "500" << false;
+        QTest::newRow("overflow-under-amounts") << "1e307" << "-50" << "rok" << "40" << true;
+    }
+    void printedColumnsAreAsWideAsEveryCellMeasured() {
+        QFETCH(QString, deposit);
+        QFETCH(QString, rate);
+        QFETCH(QString, period);
+        QFETCH(QString, count);
+        QFETCH(bool, longestNotWidest);
+        const form::ScheduleTable table = form::BuildTable(testing_support::Rows(
+            {deposit.toStdString(), rate.toStdString(), period.toStdString(), count.toStdString()}));
+        QCOMPARE(table.periods.size(), std::size_t(count.toULong()));
+        const form::print::MeasureText measure = qtui::PrintMeasure();
+        const auto width = [&](const std::string& text) { return measure(text, form::print::kTableSize, false); };
+        QCOMPARE(form::print::WidestCells(table, measure), testing_support::EveryCellMeasured(table, measure));
+        bool shorterWider = false;
+        for (std::size_t i = 0; i < 4; ++i) {
+            const auto length = [i](const auto& row) { return QString::fromStdString(row[i]).size(); };
+            const auto longest = std::max_element(table.periods.begin(), table.periods.end(),
+                                                  [&](const auto& a, const auto& b) { return length(a) < length(b); });
+            const double longestWidth = width((*longest)[i]);
+            shorterWider = shorterWider || std::any_of(table.periods.begin(), table.periods.end(), [&](const auto& row) {
+                               return length(row) < length(*longest) && width(row[i]) > longestWidth;
+                           });
+        }
+        QCOMPARE(shorterWider, longestNotWidest);
+    }
+
+    // What those widths are reckoned from: in the printer's font, three of the
+    // table's characters measure as their two pairs less the one between.
+    void printersFontAddsItsWidthsInPairs() {
+        const std::string chars[] = {"0", "1", "2", "3", "4", "5", "6", "7", "8", "9", ",", ".",
+                                     "-", "+", "E", " ", "\u00A0"};
+        const form::print::MeasureText measure = qtui::PrintMeasure();
+        const auto width = [&](const std::string& text) { return measure(text, form::print::kTableSize, false); };
+        for (const std::string& a : chars)
+            for (const std::string& b : chars)
+                for (const std::string& c : chars)
+                    QVERIFY2(width(a + b + c) == width(a + b) + width(b + c) - width(b), (a + b + c).c_str());
     }
 
     void printedPdfHoldsTheInputsAndEveryAmountInOrder_data() {

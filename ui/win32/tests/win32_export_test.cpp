@@ -15,6 +15,7 @@
 #include <string>
 #include <vector>
 
+#include "every_cell_measured.h"
 #include "form/print_layout.h"
 #include "form/schedule_table.h"
 #include "print_probes.h"
@@ -489,6 +490,19 @@ TEST(PrintedPages, ShowLongInputsShortened) {
     EXPECT_EQ(texts[1].text, title);
     EXPECT_EQ(std::count_if(texts.begin(), texts.end(), [&](const DrawnText& t) { return t.text == title; }), 2)
         << "the heading and the chart's title";
+}
+
+// The table's columns in the printer's font: the widest cells found from a few
+// measures are those of every cell measured, also for amounts beside "Floating
+// point overflow".
+TEST(PrintedPages, SizeTheirColumnsAsEveryCellMeasured) {
+    const form::print::MeasureText measure = win32::PrintMeasureOf(win32::ReadMessageFont());
+    for (const Typed& typed : {Typed{}, Typed{.period = "mesiac", .count = "1000"}, Typed{.deposit = "-1e35", .rate = "-50"},
+                               Typed{.deposit = "1e307", .rate = "-50", .period = "rok", .count = "40"}}) {
+        SCOPED_TRACE(typed.deposit + " " + typed.count);
+        const form::ScheduleTable table = form::BuildTable(Rows(typed));
+        EXPECT_EQ(form::print::WidestCells(table, measure), testing_support::EveryCellMeasured(table, measure));
+    }
 }
 
 // Texts drawn on one line stand apart, left to right, even where the amounts are
