@@ -9,5 +9,5 @@ build_dir=${1:-"$source_dir/build/windows"}
 
 cd "$source_dir"
 cmake --preset windows -B "$build_dir" >/dev/null
-cmake --build "$build_dir" -j2
+cmake --build "$build_dir" -j"$(nproc)"
 echo "Built $build_dir/ui/win32/sporenie.exe"
