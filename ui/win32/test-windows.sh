@@ -65,13 +65,13 @@ step "wine reg add" wine reg add 'HKCU\Software\Wine\X11 Driver' /v Managed /d N
 # test's output and keep ctest waiting until it quits on its own.
 step "wine start notepad" wine start /min notepad
 
-# Each test runs once (as the `windows` test preset says); only a test that Wine
-# killed at its very start runs once more, and says so (cmake/wine-run.sh).
+# A test that Wine killed at its very start runs once more at once, and says so
+# (cmake/wine-run.sh); a test that fails runs once more as a whole, as
+# Wine at times fails a start or a shell call under load, and a real fault fails
+# both times. The tests with windows take the desktop one at a time
+# (RESOURCE_LOCK wine_desktop); the others run beside them, one per core.
 status=0
-# A test that fails is run once more: Wine at times fails a start or a shell
-# call under load (a setup ending with status 1, a shortcut not made), and a real
-# fault fails both times.
-ctest --test-dir "$build_dir" --output-on-failure --timeout 300 --repeat until-pass:2 || status=$?
+ctest --test-dir "$build_dir" --output-on-failure --timeout 300 --repeat until-pass:2 -j"$(nproc)" || status=$?
 if [ -s "$SPORENIE_WINE_RERUNS" ]; then
   echo "Ran once more, as Wine died starting them ($(wc -l <"$SPORENIE_WINE_RERUNS") in all):"
   cat "$SPORENIE_WINE_RERUNS"
