@@ -533,7 +533,15 @@ class Browser:
         """A phone's screen: its width and height in CSS pixels, its pixel ratio.
         WebKitWebDriver cannot emulate one, and MiniBrowser's window is wider than
         a phone: there every page opens in a frame of that size, at one pixel per
-        CSS pixel."""
+        CSS pixel. The page to open next gets that screen."""
+        if self.engine == 'firefox':
+            # Turning touch on makes Firefox reload the page that is open, whose
+            # files the next page would then cut off midway (an error in the log):
+            # the screen changes over a blank page.
+            self.driver.get('about:blank')
+        self._set_screen(width, height, scale)
+
+    def _set_screen(self, width, height, scale):
         if self.engine == 'chromium':
             self.driver.execute_cdp_cmd('Emulation.setDeviceMetricsOverride',
                                         {'width': width, 'height': height, 'deviceScaleFactor': scale, 'mobile': True})
@@ -546,7 +554,7 @@ class Browser:
     def turn_screen(self, width, height, scale):
         """The phone turned: the page that is open gets a screen of the new size."""
         if self.engine != 'webkit':
-            self.emulate_screen(width, height, scale)
+            self._set_screen(width, height, scale)
             return
         self._frame = (width, height)
         self.driver.switch_to.default_content()
