@@ -59,6 +59,61 @@ function newFieldElement(field) {
 }
 
 /**
+ * A field's row: its label, the field and its unit.
+ * @param {import('./types.js').SolverField} field
+ * @param {HTMLElement} shown
+ */
+function fieldRow(field, shown) {
+  const row = element('div', `solver-row solver-row-${field.kind}`);
+  if (field.kind !== 'button' && field.kind !== 'message') {
+    const label = element('label', 'solver-label');
+    label.htmlFor = shown.id;
+    label.textContent = field.caption;
+    row.append(label);
+  }
+  row.append(shown);
+  if (field.unit) {
+    const unit = element('span', 'solver-unit');
+    unit.textContent = field.unit;
+    row.append(unit);
+  }
+  return row;
+}
+
+/**
+ * The fields' rows in the description's order, and the fields by their names.
+ * @param {import('./types.js').SolverDescription} description
+ */
+function createFields(description) {
+  const grid = element('div', 'solver-fields');
+  /** @type {Map<string, HTMLElement>} */
+  const fields = new Map();
+  for (const field of description.fields) {
+    const shown = fieldElement(field);
+    // Named by its caption without the colon, which the label shows.
+    shown.setAttribute('aria-label', field.accessibleName);
+    grid.append(fieldRow(field, shown));
+    fields.set(field.name, shown);
+  }
+  return { grid, fields };
+}
+
+/**
+ * Enter in any field of the grid presses the button (a button takes its own Enter).
+ * @param {HTMLElement} grid
+ * @param {HTMLButtonElement} button
+ */
+function pressOnEnter(grid, button) {
+  grid.addEventListener('keydown', (event) => {
+    const target = event.target;
+    if (event.key !== 'Enter' || event.isComposing || event.altKey || event.ctrlKey || event.metaKey) return;
+    if (!(target instanceof HTMLInputElement || target instanceof HTMLSelectElement)) return;
+    event.preventDefault();
+    button.click();
+  });
+}
+
+/**
  * The solver's section, hidden until it is opened.
  * @param {import('./types.js').SporenieModule} module
  * @param {() => {decimal: string, group: string}} separators the browser's, as at a click
@@ -72,29 +127,7 @@ export function createSolverPanel(module, separators) {
   heading.id = 'solver-heading';
   heading.textContent = description.caption;
   panel.setAttribute('aria-labelledby', heading.id);
-  const grid = element('div', 'solver-fields');
-  /** @type {Map<string, HTMLElement>} */
-  const fields = new Map();
-  for (const field of description.fields) {
-    const shown = fieldElement(field);
-    // Named by its caption without the colon, which the label shows.
-    shown.setAttribute('aria-label', field.accessibleName);
-    const row = element('div', `solver-row solver-row-${field.kind}`);
-    if (field.kind !== 'button' && field.kind !== 'message') {
-      const label = element('label', 'solver-label');
-      label.htmlFor = shown.id;
-      label.textContent = field.caption;
-      row.append(label);
-    }
-    row.append(shown);
-    if (field.unit) {
-      const unit = element('span', 'solver-unit');
-      unit.textContent = field.unit;
-      row.append(unit);
-    }
-    grid.append(row);
-    fields.set(field.name, shown);
-  }
+  const { grid, fields } = createFields(description);
   panel.append(heading, grid);
 
   const sought = /** @type {HTMLSelectElement} */ (fields.get('sought'));
@@ -124,14 +157,7 @@ export function createSolverPanel(module, separators) {
     working.textContent = outcome.working;
   }
   compute.addEventListener('click', solve);
-  // Enter in any field presses "Vypočítaj" (a button takes its own Enter).
-  grid.addEventListener('keydown', (event) => {
-    const target = event.target;
-    if (event.key !== 'Enter' || event.isComposing || event.altKey || event.ctrlKey || event.metaKey) return;
-    if (!(target instanceof HTMLInputElement || target instanceof HTMLSelectElement)) return;
-    event.preventDefault();
-    compute.click();
-  });
+  pressOnEnter(grid, compute);
 
   /** @param {Object<string, string | number>} values the fields' by name, as the module gives them */
   function fill(values) {

@@ -118,6 +118,39 @@ function readMainText(name) {
 }
 
 /**
+ * The chart's and the solver's buttons open and close their panels, the solver
+ * filled with the main window's inputs. Gives the solver's showing, for links.
+ * @param {import('./types.js').SporenieModule} module
+ * @param {Object<string, HTMLButtonElement>} buttons
+ * @param {ReturnType<typeof createChartPanel>} chart
+ * @param {ReturnType<typeof createSolverPanel>} solver
+ */
+function startPanelButtons(module, buttons, chart, solver) {
+  for (const [name, panel] of [['chart', chart.panel], ['solver', solver.panel]]) {
+    buttons[name].setAttribute('aria-controls', panel.id);
+    buttons[name].setAttribute('aria-expanded', 'false');
+  }
+  buttons.chart.addEventListener('click', () => {
+    const shown = chart.panel.hidden;
+    chart.show(shown);
+    buttons.chart.setAttribute('aria-expanded', String(shown));
+    if (shown) chart.chart.focus();
+  });
+  /** Opens or closes the solver as it is. @param {boolean} shown */
+  function showSolver(shown) {
+    solver.show(shown);
+    buttons.solver.setAttribute('aria-expanded', String(shown));
+  }
+  buttons.solver.addEventListener('click', () => {
+    const shown = !solver.isOpen();
+    if (shown) solver.fill(module.solverOpened(readMainText));
+    showSolver(shown);
+    if (shown) solver.first.focus();
+  });
+  return showSolver;
+}
+
+/**
  * Puts the block after the window and runs it.
  * @param {import('./types.js').SporenieModule} module
  * @param {import('./types.js').WindowDescription} description
@@ -132,10 +165,6 @@ export function startScheduleTools(module, description, separators) {
   const addressBox = createAddressBox(texts);
   const chart = createChartPanel(module);
   const solver = createSolverPanel(module, separators);
-  for (const [name, panel] of [['chart', chart.panel], ['solver', solver.panel]]) {
-    buttons[name].setAttribute('aria-controls', panel.id);
-    buttons[name].setAttribute('aria-expanded', 'false');
-  }
   // The panels one below the other (on a low screen, below the window together).
   const panels = element('div', 'tools-panels');
   panels.append(chart.panel, solver.panel);
@@ -155,23 +184,7 @@ export function startScheduleTools(module, description, separators) {
   }
   scheduleChanged();
 
-  buttons.chart.addEventListener('click', () => {
-    const shown = chart.panel.hidden;
-    chart.show(shown);
-    buttons.chart.setAttribute('aria-expanded', String(shown));
-    if (shown) chart.chart.focus();
-  });
-  /** Opens the solver (with the main window's inputs unless values are given) or closes it. */
-  function showSolver(/** @type {boolean} */ shown) {
-    solver.show(shown);
-    buttons.solver.setAttribute('aria-expanded', String(shown));
-  }
-  buttons.solver.addEventListener('click', () => {
-    const shown = !solver.isOpen();
-    if (shown) solver.fill(module.solverOpened(readMainText));
-    showSolver(shown);
-    if (shown) solver.first.focus();
-  });
+  const showSolver = startPanelButtons(module, buttons, chart, solver);
   onClicks(buttons, say, {
     copy: () => copyTable(module).then(() => say(texts.copied), () => say(texts.notCopied)),
     csv: () => saveCsv(module, texts.csvFileName),
