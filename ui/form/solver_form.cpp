@@ -127,9 +127,12 @@ class Writer {
 public:
     explicit Writer(const core::FormatSettings& settings) : settings_(settings) {}
 
-    // Amounts and the rate in their fields: two decimals.
+    // Amounts and the rate in their fields: two decimals, written from the
+    // double's exact value with the extended writer's 17 digits, so that an
+    // amount of 10^13 euros and more still shows its cents (the double writer
+    // stops at 15 significant digits).
     std::string Cents(Number value) const {
-        return core::FloatToStrF(value, core::TFloatFormat::ffFixed, 5, 2, settings_);
+        return core::FloatToStrF(Extended(value), core::TFloatFormat::ffFixed, 5, 2, settings_);
     }
 
     // A typed value in the working: as many digits as the double holds, the
