@@ -35,8 +35,13 @@ CASES = [
 
 def slovak_environment(folder):
     """The environment of a Slovak user; the locale made here where the system has
-    none of that name (its sources come with Debian's locales)."""
-    env = dict(os.environ, LC_ALL=LOCALE, LANG=LOCALE, LANGUAGE='sk')
+    none of that name (its sources come with Debian's locales). The spreadsheet
+    keeps its settings (dconf's among them) in a home folder here, not the host's."""
+    home = os.path.join(folder, 'home')
+    os.mkdir(home)
+    env = dict(os.environ, LC_ALL=LOCALE, LANG=LOCALE, LANGUAGE='sk', HOME=home,
+               XDG_CACHE_HOME=os.path.join(home, '.cache'), XDG_CONFIG_HOME=os.path.join(home, '.config'),
+               XDG_DATA_HOME=os.path.join(home, '.local', 'share'))
     listed = subprocess.run(['locale', '-a'], capture_output=True, text=True).stdout.split()
     if 'sk_SK.utf8' not in listed:
         locales = os.path.join(folder, 'locales')
