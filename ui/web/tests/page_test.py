@@ -2589,6 +2589,27 @@ class OfflineCopyTest(unittest.TestCase):
         self.browser.open(self.server.url)
         self.assertEqual(schedule_after_a_click(self.browser), DESKTOP_DEFAULT_SCHEDULE)
 
+    def test_a_failed_install_of_the_kept_build_leaves_its_cache(self):
+        # As above, but the kept copy lacks a file the page can do without, so
+        # the install fetches every file and fails on the damaged one: the
+        # cache it found is the page's, and stays.
+        site = copy_site(os.path.join(self.folder, 'site'))
+        self.server = PageServer(site)
+        self.browser.open(self.server.url)
+        wait_for_worker(self.browser)
+        kept = cache_names(self.browser)
+        self.assertTrue(self.browser.driver.execute_async_script(
+            'caches.open(arguments[0]).then((cache) => cache.delete("fonts/LICENSE.txt"))'
+            '.then(arguments[arguments.length - 1])', kept[0]))
+        edit_file(os.path.join(site, 'sw.js'), lambda code: code.replace('\n', '\r\n'))
+        with open(os.path.join(site, 'tools.js'), 'ab') as damaged:
+            damaged.write(b'\0')
+        self.assertEqual(settled_update(self.browser), 'redundant')
+        self.assertEqual(cache_names(self.browser), kept)
+        self.server.stop()
+        self.browser.open(self.server.url)
+        self.assertEqual(schedule_after_a_click(self.browser), DESKTOP_DEFAULT_SCHEDULE)
+
 
 # The browsers the page needs at least: the one that came last with each of
 # 'wasm-unsafe-eval', WebAssembly exceptions, <dialog> and modules.
