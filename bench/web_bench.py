@@ -3,8 +3,9 @@
 first visit transfers, how long until the window is painted and until it takes
 input (beside an empty page's load in the same browser), and how long the
 handlers and dialogs take to show their results. Prints the figures; with
---screenshots <folder> also saves the window at 1280 x 800 and 360 x 740; with
---lighthouse also Lighthouse's scores and paint timings on a phone and a desktop.
+--screenshots <folder> also saves the window at 1280 x 800, 1280 x 720, 1024 x 768
+and 360 x 740; with --lighthouse also Lighthouse's scores and paint timings on a
+phone and a desktop.
 
     /usr/bin/python3 bench/web_bench.py [--engine E] <built site folder> [--screenshots docs] [--lighthouse]
 """
@@ -152,7 +153,9 @@ def dialog_times(engine, url):
 
 
 def screenshots(engine, url, folder):
-    for width, height, mobile, name in ((1280, 800, False, 'web-1280x800.png'), (360, 740, True, 'web-360x740.png')):
+    # A browser's window on a monitor, on two projectors' low screens (the tools beside the window) and on a phone.
+    for width, height, mobile, name in ((1280, 800, False, 'web-1280x800.png'), (1280, 720, False, 'web-1280x720.png'),
+                                        (1024, 768, False, 'web-1024x768.png'), (360, 740, True, 'web-360x740.png')):
         with page_browser(engine, url, (width, height), (width, height) if mobile else None) as browser:
             browser.driver.find_element('id', 'Button1').click()
             save_screenshot(browser, folder, name)
