@@ -2497,6 +2497,14 @@ def settled_update(browser):
         })).catch((error) => done(String(error)));""")
 
 
+def upload_again_with_a_damaged_file(site):
+    """The same build copied again by an upload that rewrote sw.js's line
+    endings, one file damaged on the way."""
+    edit_file(os.path.join(site, 'sw.js'), lambda code: code.replace('\n', '\r\n'))
+    with open(os.path.join(site, 'tools.js'), 'ab') as damaged:
+        damaged.write(b'\0')
+
+
 class OfflineCopyTest(unittest.TestCase):
     """A kept copy never mixes files of two builds, and two copies on one site
     keep their own; offline means the server is gone."""
@@ -2511,6 +2519,15 @@ class OfflineCopyTest(unittest.TestCase):
         if self.server:
             self.server.stop()
         shutil.rmtree(self.folder, ignore_errors=True)
+
+    def kept_copy(self):
+        """A copy of the site served and visited until its worker keeps it: the
+        copy's folder and the names of the caches then."""
+        site = copy_site(os.path.join(self.folder, 'site'))
+        self.server = PageServer(site)
+        self.browser.open(self.server.url)
+        wait_for_worker(self.browser)
+        return site, cache_names(self.browser)
 
     def test_every_kept_file_carries_its_digest(self):
         for name, integrity in worker_files(SITE).items():
@@ -2536,11 +2553,7 @@ class OfflineCopyTest(unittest.TestCase):
     def test_a_new_worker_beside_a_half_copied_module_leaves_the_kept_build_in_charge(self):
         # Build A is kept; then a teacher copies build B over it, and a visit
         # comes while B's page and worker are there but its module is not whole.
-        site = copy_site(os.path.join(self.folder, 'site'))
-        self.server = PageServer(site)
-        self.browser.open(self.server.url)
-        wait_for_worker(self.browser)
-        kept = cache_names(self.browser)
+        site, kept = self.kept_copy()
         build_b = copy_site(os.path.join(self.folder, 'build-b'), build='B')
         for name in ('index.html', 'sw.js'):
             shutil.copy(os.path.join(build_b, name), os.path.join(site, name))
@@ -2572,17 +2585,11 @@ class OfflineCopyTest(unittest.TestCase):
         # The kept build copied again by an upload that rewrote sw.js's line
         # endings, beside a file damaged on the way: the kept copy goes on
         # offline. Caches of the first offline copies' naming go; others stay.
-        site = copy_site(os.path.join(self.folder, 'site'))
-        self.server = PageServer(site)
-        self.browser.open(self.server.url)
-        wait_for_worker(self.browser)
-        kept = cache_names(self.browser)
+        site, kept = self.kept_copy()
         self.browser.driver.execute_async_script(
             'const done = arguments[arguments.length - 1];'
             'Promise.all(["sporenie-0123456789abcdef", "another-program"].map((name) => caches.open(name))).then(() => done())')
-        edit_file(os.path.join(site, 'sw.js'), lambda code: code.replace('\n', '\r\n'))
-        with open(os.path.join(site, 'tools.js'), 'ab') as damaged:
-            damaged.write(b'\0')
+        upload_again_with_a_damaged_file(site)
         self.assertIn(settled_update(self.browser), ('activated', 'redundant'))
         self.assertEqual(sorted(cache_names(self.browser)), sorted(kept + ['another-program']))
         self.server.stop()
@@ -2593,17 +2600,11 @@ class OfflineCopyTest(unittest.TestCase):
         # As above, but the kept copy lacks a file the page can do without, so
         # the install fetches every file and fails on the damaged one: the
         # cache it found is the page's, and stays.
-        site = copy_site(os.path.join(self.folder, 'site'))
-        self.server = PageServer(site)
-        self.browser.open(self.server.url)
-        wait_for_worker(self.browser)
-        kept = cache_names(self.browser)
+        site, kept = self.kept_copy()
         self.assertTrue(self.browser.driver.execute_async_script(
             'caches.open(arguments[0]).then((cache) => cache.delete("fonts/LICENSE.txt"))'
             '.then(arguments[arguments.length - 1])', kept[0]))
-        edit_file(os.path.join(site, 'sw.js'), lambda code: code.replace('\n', '\r\n'))
-        with open(os.path.join(site, 'tools.js'), 'ab') as damaged:
-            damaged.write(b'\0')
+        upload_again_with_a_damaged_file(site)
         self.assertEqual(settled_update(self.browser), 'redundant')
         self.assertEqual(cache_names(self.browser), kept)
         self.server.stop()
