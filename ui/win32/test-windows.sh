@@ -12,11 +12,13 @@ build_dir=${1:-"$here/../../build/windows"}
 
 work=$(mktemp -d)
 # A fresh Wine prefix of this run's own, quiet, without the Mono and Gecko
-# installers, and a home folder of its own: Wine links the user's Desktop and
-# Documents into $HOME, and what a test saves there must not reach the host's.
+# installers and without menu entries for what the tests start (as
+# tests/fresh-wine-prefix.sh sets a prefix up), and a home folder of its own:
+# Wine links the user's Desktop and Documents into $HOME, and what a test saves
+# there must not reach the host's.
 # The cleanup is set only now: `wineserver -k` without WINEPREFIX would stop the
 # server of the user's own prefix.
-export HOME="$work/home" WINEPREFIX="$work/wine" WINEARCH=win64 WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
+export HOME="$work/home" WINEPREFIX="$work/wine" WINEARCH=win64 WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml=;winemenubuilder.exe=d"
 # Each test that Wine killed at its start and that ran once more (cmake/wine-run.sh).
 export SPORENIE_WINE_RERUNS="$work/reruns"
 xvfb_pid=
